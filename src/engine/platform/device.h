@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+namespace raxen {
+
+enum class SystemLanguage { English, Korean, Other };
+enum class DevicePlatform { Desktop, Android, IOS };
+
+/// What the game may ask about the machine and about its own installation. The defaults are those of a fixed, made-up
+/// device, so that tests do not depend on where they run.
+struct DeviceProfile {
+  DevicePlatform platform = DevicePlatform::Desktop;
+  SystemLanguage language = SystemLanguage::English;
+  char decimalSeparator = '.';  ///< Of the user's culture; only reports to the analytics service follow it.
+  char groupSeparator = ',';
+  int utcOffsetSeconds = 0;
+
+  std::string uniqueId = "00000000000000000000000000000000";
+  std::string bundleId = "com.emberfox.raxen";
+  std::string appVersion = "1.0.0";
+
+  std::string model = "Generic";
+  std::string operatingSystem = "Unknown";
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  float dpi = 96;
+  std::string processorName = "Unknown";
+  int processorCount = 1;
+  int processorMegahertz = 0;
+  int memoryMegabytes = 4096;
+  std::string graphicsName = "Unknown";
+  std::string graphicsVersion = "Unknown";
+  int graphicsMegabytes = 0;
+  int maxTextureSize = 0;
+};
+
+/// The one source of device queries. A test changes an answer by writing to `Profile()`.
+class Device {
+ public:
+  static DeviceProfile& Profile();
+
+  /// Fills the profile from the real machine. Call it after `Storage::Open`: the unique id belongs to the data folder.
+  static void Detect();
+
+  static SystemLanguage Language() { return Profile().language; }
+
+  /// "English", "Korean" or "Unknown".
+  static const char* LanguageName();
+  static const std::string& AppVersion() { return Profile().appVersion; }
+  static const std::string& UniqueId() { return Profile().uniqueId; }
+  static bool IsMobile() { return Profile().platform != DevicePlatform::Desktop; }
+
+  /// Whether requests can reach their servers. Cheap enough to ask every frame.
+  static bool IsNetworkReachable();
+
+  /// Pulls the plug, or puts it back.
+  static void SetNetworkReachable(bool reachable);
+
+  /// Makes reachability follow the machine's network interfaces. Off at first: a game whose servers are all on this
+  /// machine needs no network.
+  static void WatchNetworkInterfaces();
+
+  static bool KeepsScreenAwake();
+  static void SetKeepScreenAwake(bool awake);
+};
+
+}  // namespace raxen
