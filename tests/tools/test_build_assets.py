@@ -1,0 +1,81 @@
+"""The asset build on a tiny source tree."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+TOOL = Path(__file__).resolve().parents[2] / "tools/build_assets.py"
+
+
+def square(colour, attributes=""):
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10" {attributes}>'
+        f'<rect width="20" height="10" fill="{colour}"/></svg>'
+    )
+
+
+class BuildAssets(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.root / "out"
+
+    def put(self, name, text):
+        path = self.root / "source" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return path
+
+    def build(self):
+        folders = [f"--{name}={self.root / name}" for name in ("source", "out", "cache")]
+        return subprocess.run([sys.executable, TOOL, *folders], capture_output=True, text=True)
+
+    def test_packs_files_and_families_with_their_metrics_and_padding(self):
+        self.put("sprites/a/red.svg", square("red", 'data-pivot="5 10" data-border="2" data-scale="2"'))
+        self.put("sprites/a/more/family.py", f"def pictures():\n    yield 'blue', {square('blue')!r}\n")
+        self.assertEqual(self.build().stderr, "")
+        sprites = json.loads((self.out / "sprites/a.json").read_text())["sprites"]
+        red = sprites["red"]
+        self.assertEqual((red["rect"][2:], red["size"], red["pivot"]), ([40, 20], [20, 10], [0.25, 0]))
+        with Image.open(self.out / "sprites/a.0.png") as page:
+            for name, colour in (("red", (255, 0, 0, 255)), ("more/blue", (0, 0, 255, 255))):
+                x, y, width, height = sprites[name]["rect"]
+                self.assertEqual(page.crop((x - 4, y - 4, x + width + 4, y + height + 4)).getcolors()[0][1:], (colour,))
+
+    def test_remakes_only_what_changed_and_removes_what_is_gone(self):
+        for name in ("kept", "changed"):
+            self.put(f"textures/{name}.svg", square("red"))
+        gone = self.put("textures/gone.svg", square("red"))
+        self.build()
+        (self.out / "textures/kept.png").write_text("untouched")
+        self.put("textures/changed.svg", square("blue"))
+        gone.unlink()
+        self.assertEqual(self.build().returncode, 0)
+        self.assertEqual((self.out / "textures/kept.png").read_text(), "untouched")
+        self.assertFalse((self.out / "textures/gone.png").exists())
+        with Image.open(self.out / "textures/changed.png") as changed:
+            self.assertEqual(changed.getpixel((0, 0)), (0, 0, 255, 255))
+
+    def test_errors_name_the_file_and_the_fault(self):
+        for name, text, fault in (
+            ("sprites/a/torn.svg", "<svg", "malformed SVG"),
+            ("sprites/a/pivot.svg", square("red", 'data-pivot="1"'), "data-pivot"),
+            ("textures/family.py", "def pictures():\n    return 1 / 0\n", "ZeroDivisionError"),
+            ("settings/torn.json", "{", "line 1"),
+            ("effects/lost.json", '{"emitters": [{"sprites": ["a/b"]}]}', 'no sprite named "a/b"'),
+        ):
+            with self.subTest(name):
+                path = self.put(name, text)
+                result = self.build()
+                path.unlink()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(name, result.stderr)
+                self.assertIn(fault, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
