@@ -1,0 +1,45 @@
+#include "engine/scene/scenes.h"
+
+#include <map>
+
+#include "engine/core/per_run.h"
+#include "engine/scene/world.h"
+
+namespace raxen {
+namespace {
+
+struct SceneState {
+  std::map<std::string, Action> builders;
+  std::vector<std::pair<std::string, SceneLoad>> requested;
+  std::string active;
+  Signal<const std::string&> onLoaded;
+};
+
+SceneState& State() { return PerRun<SceneState>(); }
+
+}  // namespace
+
+void Scenes::Register(std::string name, Action build) { State().builders[std::move(name)] = std::move(build); }
+
+void Scenes::Load(std::string name, SceneLoad mode) { State().requested.emplace_back(std::move(name), mode); }
+
+void Scenes::LoadNow(const std::string& name, SceneLoad mode) {
+  const auto builder = State().builders.find(name);
+  if (builder == State().builders.end()) return Log::Error("there is no scene named " + name);
+  if (mode == SceneLoad::Replace) {
+    World::Get().DestroyScene(false);
+    State().active = name;
+  }
+  Guarded([&] { World::Build(builder->second); });
+  State().onLoaded.Raise(name);
+}
+
+const std::string& Scenes::ActiveName() { return State().active; }
+
+Signal<const std::string&>& Scenes::OnLoaded() { return State().onLoaded; }
+
+void Scenes::LoadRequested() {
+  for (const auto& [name, mode] : std::exchange(State().requested, {})) LoadNow(name, mode);
+}
+
+}  // namespace raxen
