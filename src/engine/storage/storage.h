@@ -20,12 +20,9 @@ class Storage {
     InUse,      ///< Another copy of the game holds the folder; nothing was opened.
   };
 
-  /// Creates `dataFolder` if need be, locks it for this run and loads what it holds. Every result but `Opened` is
-  /// logged.
+  /// Creates `dataFolder` if need be, locks it for this run and loads what it holds. It becomes
+  /// `Resources::DataFolder`. Every result but `Opened` is logged.
   static OpenResult Open(const std::filesystem::path& dataFolder);
-
-  /// The open data folder; empty while the stores live in memory.
-  static const std::filesystem::path& DataFolder();
 
   /// Runs `writes`, and stores everything it writes to either store whole or not at all, whenever the process dies.
   /// Returns whether it reached the disk. If `writes` throws, its writes are undone. Transactions nest; only the

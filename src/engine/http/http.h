@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace raxen {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string url;
+  std::optional<std::string> body = {};  ///< With a body the request is a POST, without one a GET.
+  HttpHeaders headers = {};
+  int timeoutSeconds = 0;      ///< For the whole exchange. With 0 only a connection that falls silent is given up.
+  bool expectContinue = true;  ///< Whether a large body may wait for the server's "100 Continue".
+};
+
+struct HttpResponse {
+  bool succeeded = false;  ///< The whole answer arrived, and its status is below 400.
+  int64_t status = 0;      ///< 0 when no answer came.
+  std::string body;
+  std::string error;  ///< What went wrong, in words that are safe to log.
+};
+
+/// One exchange, from its sending to its answer. It runs on whether or not anybody keeps hold of it.
+class HttpOperation {
+ public:
+  bool IsDone() const { return _isDone; }
+
+  /// Meaningful once the exchange is done.
+  HttpResponse& Response() { return _response; }
+
+  /// Called from `Http::Poll` when the exchange ends.
+  void OnCompleted(std::function<void()> callback) { _onCompleted = std::move(callback); }
+
+ private:
+  friend class HttpClient;
+
+  bool _isDone = false;
+  HttpResponse _response;
+  std::function<void()> _onCompleted;
+};
+
+/// The HTTP and HTTPS client. No frame waits for it, and certificates are verified. A pause or a quit gives the
+/// exchanges under way a fraction of a second to end.
+class Http {
+ public:
+  static constexpr size_t kMaxAnswerBytes = 32 * 1024 * 1024;
+
+  /// Throws `std::invalid_argument` for an address that is not http or https, and for a header with a line break.
+  static std::shared_ptr<HttpOperation> Send(const HttpRequest& request);
+
+  /// Moves the exchanges on, and completes those that have ended in the order in which they were sent. The engine
+  /// calls it at the start of every frame.
+  static void Poll();
+
+  /// Blocks until every exchange has ended, for at most `seconds` of the machine's time, and says whether they have.
+  /// The next `Poll` completes them.
+  static bool Finish(double seconds);
+
+  /// Makes every `Poll` wait first for the requests of the frame before, for at most `seconds`, so that a run on a
+  /// virtual clock does not depend on how fast the servers are.
+  static void SetLockstep(double seconds);
+
+  /// Drops every exchange and connection. Operations under way never complete.
+  static void Close();
+};
+
+}  // namespace raxen

@@ -1,0 +1,162 @@
+#include "engine/platform/device.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <openssl/sha.h>
+#include <sys/utsname.h>
+
+#include <langinfo.h>
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <span>
+
+#include "engine/core/per_run.h"
+#include "engine/platform/resources.h"
+
+namespace raxen {
+namespace {
+
+constexpr size_t kIdDigits = 32;
+constexpr auto kInterfaceCheckPeriod = std::chrono::seconds(1);
+
+struct DeviceState {
+  DeviceProfile profile;
+  bool isPluggedIn = true;
+  bool watchesInterfaces = false;
+  bool hasInterface = true;
+  std::chrono::steady_clock::time_point nextInterfaceCheck;
+  bool keepsScreenAwake = false;
+};
+
+DeviceState& State() { return PerRun<DeviceState>(); }
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::string line;
+  std::ifstream stream(file);
+  std::getline(stream, line);
+  return line;
+}
+
+std::string ProcessorField(std::string_view name) {
+  std::ifstream stream("/proc/cpuinfo");
+  for (std::string line; std::getline(stream, line);) {
+    const size_t colon = line.find(": ");
+    if (line.starts_with(name) && colon != std::string::npos) return line.substr(colon + 2);
+  }
+  return {};
+}
+
+/// The id is the guest's account, so it is kept in the data folder and travels with it. It is first derived from the
+/// machine and the folder, so that the account is found again if the file is lost.
+std::string LoadUniqueId(const std::filesystem::path& folder, const std::string& bundleId) {
+  const std::filesystem::path file = folder / "device-id";
+  std::string id = FirstLine(file);
+  if (id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+
+  std::string machine = FirstLine("/etc/machine-id");
+  if (machine.empty()) {
+    std::random_device random;
+    machine = fmt::format("{} {} {} {}", random(), random(), random(), random());
+  }
+  const std::string seed = fmt::format("{}\n{}\n{}", bundleId, machine, folder.string());
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(seed.data()), seed.size(), digest.data());
+  id = fmt::format("{:02x}", fmt::join(std::span(digest).first(kIdDigits / 2), ""));
+  std::ofstream(file) << id << '\n';
+  return id;
+}
+
+void DetectCulture(DeviceProfile& profile) {
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    const std::string_view code = locales[0].language ? locales[0].language : "";
+    profile.language = code == "ko"   ? SystemLanguage::Korean
+                       : code == "en" ? SystemLanguage::English
+                                      : SystemLanguage::Other;
+    SDL_free(locales);
+  }
+  if (const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
+    if (*nl_langinfo_l(RADIXCHAR, locale) == ',') {
+      profile.decimalSeparator = ',';
+      profile.groupSeparator = '.';
+    }
+    freelocale(locale);
+  }
+  const time_t now = time(nullptr);
+  if (tm local{}; localtime_r(&now, &local)) profile.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
+}
+
+void DetectHardware(DeviceProfile& profile) {
+  if (std::string model = FirstLine("/sys/class/dmi/id/product_name"); !model.empty()) profile.model = std::move(model);
+  if (utsname system{}; uname(&system) == 0)
+    profile.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+  if (std::string name = ProcessorField("model name"); !name.empty()) profile.processorName = std::move(name);
+  profile.processorMegahertz = std::atoi(ProcessorField("cpu MHz").c_str());
+  profile.processorCount = SDL_GetCPUCount();
+  profile.memoryMegabytes = SDL_GetSystemRAM();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+
+  if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    profile.screenWidth = mode.w;
+    profile.screenHeight = mode.h;
+  }
+  SDL_GetDisplayDPI(0, &profile.dpi, nullptr, nullptr);
+}
+
+bool HasNetworkInterface() {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return true;  // Unknown: let the request itself find out.
+  bool found = false;
+  for (const ifaddrs* each = interfaces; each && !found; each = each->ifa_next) {
+    found = each->ifa_addr && (each->ifa_addr->sa_family == AF_INET || each->ifa_addr->sa_family == AF_INET6) &&
+            (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(interfaces);
+  return found;
+}
+
+}  // namespace
+
+DeviceProfile& Device::Profile() { return State().profile; }
+
+void Device::Detect() {
+  DeviceProfile& profile = Profile();
+  DetectCulture(profile);
+  DetectHardware(profile);
+  if (!Resources::DataFolder().empty()) profile.uniqueId = LoadUniqueId(Resources::DataFolder(), profile.bundleId);
+}
+
+const char* Device::LanguageName() {
+  constexpr const char* kNames[] = {"English", "Korean", "Unknown"};
+  return kNames[static_cast<int>(Language())];
+}
+
+bool Device::IsNetworkReachable() {
+  DeviceState& state = State();
+  if (state.watchesInterfaces && std::chrono::steady_clock::now() >= state.nextInterfaceCheck) {
+    state.nextInterfaceCheck = std::chrono::steady_clock::now() + kInterfaceCheckPeriod;
+    state.hasInterface = HasNetworkInterface();
+  }
+  return state.isPluggedIn && state.hasInterface;
+}
+
+void Device::SetNetworkReachable(bool reachable) { State().isPluggedIn = reachable; }
+
+void Device::WatchNetworkInterfaces() { State().watchesInterfaces = true; }
+
+bool Device::KeepsScreenAwake() { return State().keepsScreenAwake; }
+
+void Device::SetKeepScreenAwake(bool awake) {
+  State().keepsScreenAwake = awake;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace raxen
