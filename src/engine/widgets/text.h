@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/widgets/drawable.h"
+#include "engine/widgets/text_block.h"
+
+namespace raxen {
+
+/// A text in a rectangle. A colour tag takes the place of its colour, but not of its alpha.
+class Text : public Drawable, public TextBlock {
+ public:
+  Text() = default;
+  explicit Text(std::string_view text, const TextStyle& style = {}) {
+    SetStyle(style);
+    SetText(text);
+  }
+
+  void Draw(const DrawContext& context) override { DrawText(context); }
+  float ContentWidth() const override { return PreferredSize().x; }
+  float ContentHeight(float width) const override { return PreferredSize(width).y; }
+};
+
+}  // namespace raxen
