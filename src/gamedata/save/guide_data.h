@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gamedata/save/save_data_base.h"
+
+namespace raxen {
+
+struct SpecGuideQuest;
+
+/// Where the player stands in the chain of guide quests, which leads him through the game one task at a time.
+class GuideData final : public SaveDataBase {
+ public:
+  void Describe(SaveArchive& archive) override;
+
+  /// Null once the chain is finished.
+  const SpecGuideQuest* CurrentGuide() const;
+  bool IsAllGuideFinish() const;
+
+  /// Counts an action, if it is the one that the current task asks for.
+  void ProgressGuide(Enum_GuideType guideType, int count);
+
+  /// Some tasks count actions and others read the state of the player. The largest int once the chain is finished.
+  int GetProgress() const;
+  bool IsEnableClear() const;
+
+  /// Pays the current task, if it is done, and moves on to the next.
+  bool TryClearGuide();
+
+  /// Reports the current task if it is one of the chain's milestones.
+  void TrySendHbxProgress() const;
+  void OnAdWatch() { _adWatch = true; }
+
+  bool IntroWatched = false;
+  int CurrentGuideIndex = 0;
+  int CurrentProgress = 0;
+
+ protected:
+  eDataType DataType() const override { return eDataType::GUIDE; }
+
+ private:
+  bool _adWatch = false;
+};
+
+}  // namespace raxen
