@@ -68,7 +68,7 @@ struct ServerSpecData {
 /// The spec document as the content server delivers it.
 struct ServerSpecDataContainer {
   /// Throws MalformedDocument. Unknown members are ignored and absent ones keep their defaults.
-  static ServerSpecDataContainer Parse(std::string_view json);
+  static ServerSpecDataContainer Parse(std::string_view text);
 
   ServerSpecData spec_data;
 };
@@ -83,7 +83,7 @@ struct LocalizationData {
 /// The text document as the content server delivers it. It is malformed unless it has both lists.
 struct ServerLocalizationContainer {
   /// Throws MalformedDocument.
-  static ServerLocalizationContainer Parse(std::string_view json);
+  static ServerLocalizationContainer Parse(std::string_view text);
 
   std::optional<std::vector<LocalizationData>> Localize;
   std::optional<std::vector<LocalizationData>> Tutorial;
