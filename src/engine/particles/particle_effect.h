@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/signal.h"
 #include "engine/render/renderer.h"
 
 namespace raxen {
 
 struct EffectData;
+struct EmitterData;
 
 /// Plays an effect from assets/effects/ (see docs/effects.md) at its object's place, scale and turn, in the world or
 /// inside a canvas. No particle is ever stored or stepped: each is a formula of the effect's age and seed, worked out
@@ -44,22 +44,29 @@ class ParticleEffect final : public Renderer {
   bool hideWhenFinished = false;
 
  protected:
+  void OnAttach() override;
   void OnActivate() override;
   void OnDeactivate() override;
   void Draw(Batch& batch) override;
 
  private:
+  class Rear;
+
   struct Waypoint {
     double age;
     Vec2 position;
   };
 
   void OnLateFrame() override;
+  void DrawEmitters(Batch& batch, bool behind) const;
+  void DrawEmitter(Batch& batch, const EmitterData& emitter, uint64_t seed, Affine placement) const;
+  void AddRearIfNeeded();
 
   /// Where the effect was at an earlier age, for the particles that it leaves behind.
   Vec2 PositionAt(double age) const;
 
   const EffectData* _data = nullptr;
+  Rear* _rear = nullptr;
   uint64_t _seed = 0;
   double _age = 0;
   double _stoppedAt = 0;

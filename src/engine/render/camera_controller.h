@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -57,7 +56,7 @@ class CameraShake final : public Component {
  public:
   void Shake(const ShakePreset& preset);
   void StopShaking();
-  bool IsShaking() const { return _preset.has_value(); }
+  bool IsShaking() const { return _isShaking; }
 
  private:
   struct Throw {
@@ -69,7 +68,8 @@ class CameraShake final : public Component {
   void NextThrow();
   void Show(const Throw& pose);
 
-  std::optional<ShakePreset> _preset;
+  ShakePreset _preset;
+  bool _isShaking = false;
   Rng _rng;
   float _elapsed = 0;
   float _angle = 0;

@@ -9,6 +9,7 @@
 
 namespace raxen {
 
+class Tintable;
 struct AnimatorData;
 struct AnimatorState;
 
@@ -43,15 +44,16 @@ class Animator final : public Component {
   /// What one track of the current state drives.
   struct Target {
     Handle<SceneObject> object;
-    class Tintable* tintable = nullptr;
-    /// How far the track has moved the object from where others put it.
-    Vec2 shift;
+    Tintable* tintable = nullptr;
+    /// Where others put the object, and where the track last moved it from there.
+    Vec3 home;
+    Vec3 placed;
   };
 
   void OnFrame() override;
   void Enter(const AnimatorState& state, float time);
   void Pose();
-  void TakeShiftsBack();
+  void SendTargetsHome();
 
   const AnimatorData* _data;
   const AnimatorState* _state = nullptr;

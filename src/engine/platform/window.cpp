@@ -1,0 +1,117 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/render/camera.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/gpu.h"
+
+namespace raxen {
+namespace {
+
+constexpr Color kNoCameraBackground = Color::Rgb(0x000000);
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Left to itself, SDL would fall back to a window that nobody can see.
+void ChooseDesktopDriver() {
+  const auto isSet = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (isSet("SDL_VIDEODRIVER")) return;
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    throw std::runtime_error("there is no display to open a window on: DISPLAY is not set");
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+}
+
+}  // namespace
+
+struct Window::Parts {
+  ~Parts() {
+    painter.reset();
+    gpu.reset();
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::optional<Gpu> gpu;
+  std::optional<FramePainter> painter;
+};
+
+Window::Window(Kind kind, const std::string& title, Vec2 size) {
+  const bool onDesktop = kind == Kind::Desktop;
+  if (onDesktop) {
+    ChooseDesktopDriver();
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  _parts = std::make_unique<Parts>();
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | (onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  _parts->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(size.x), static_cast<int>(size.y), flags);
+  if (_parts->window == nullptr) Fail("cannot open a window");
+  _parts->context = SDL_GL_CreateContext(_parts->window);
+  if (_parts->context == nullptr) Fail("cannot start OpenGL ES 2");
+  SDL_GL_SetSwapInterval(onDesktop ? 1 : 0);
+  _parts->painter.emplace(_parts->gpu.emplace());
+}
+
+Window::~Window() = default;
+
+SDL_Window* Window::Native() const { return _parts->window; }
+
+Vec2 Window::SizeInPixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(_parts->window, &width, &height);
+  return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+int Window::Paint() {
+  const Vec2 size = SizeInPixels();
+  const Camera* camera = Camera::Current();
+  _parts->gpu->BeginFrame(static_cast<int>(size.x), static_cast<int>(size.y),
+                          camera != nullptr ? camera->background : kNoCameraBackground);
+  return _parts->painter->Paint();
+}
+
+void Window::SavePng(const std::string& path) const {
+  const std::vector<uint8_t> pixels = _parts->gpu->ReadPixels();
+  const int width = static_cast<int>(SizeInPixels().x);
+  const int height = static_cast<int>(SizeInPixels().y);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  if (!image) Fail(path);
+  for (int row = 0; row < height; ++row) {
+    const uint8_t* from = &pixels[size_t{4} * width * (height - 1 - row)];
+    uint8_t* to = static_cast<uint8_t*>(image->pixels) + static_cast<size_t>(row) * image->pitch;
+    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, from, 4 * width, SDL_PIXELFORMAT_RGB24, to, image->pitch);
+  }
+  if (IMG_SavePNG(image.get(), path.c_str()) != 0) Fail(path);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_parts->window); }
+
+}  // namespace raxen

@@ -1,0 +1,220 @@
+#include "engine/render/gpu.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "engine/render/texture.h"
+
+namespace raxen {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+attribute vec4 a_place;
+attribute vec4 a_color;
+attribute vec4 a_fill;
+attribute vec2 a_levels;
+attribute vec3 a_switches;
+varying vec4 v_place;     // u, v, brightness, distance edge
+varying vec4 v_color;
+varying vec4 v_fill;
+varying vec3 v_switches;  // texture slot, grey, additive
+void main() {
+  gl_Position = vec4(a_place.xy, 0.0, 1.0);
+  v_place = vec4(a_place.zw, a_levels);
+  v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+  v_fill = a_fill;
+  v_switches = a_switches * vec3(255.0, 1.0, 1.0);
+})";
+
+// Colours are premultiplied, so adding light is the usual blend with an alpha of 0 and needs no change of state.
+constexpr const char* kFragmentShader = R"(
+#extension GL_OES_standard_derivatives : enable
+precision highp float;
+uniform sampler2D u_textures[TEXTURES];
+varying vec4 v_place;
+varying vec4 v_color;
+varying vec4 v_fill;
+varying vec3 v_switches;
+#define SAMPLE(slot) texture2D(u_textures[slot], v_place.xy, -0.35)
+void main() {
+#if TEXTURES == 1
+  vec4 color = SAMPLE(0);
+#else
+  float slot = v_switches.x;
+  vec4 color = slot < 0.5 ? SAMPLE(0) : slot < 1.5 ? SAMPLE(1) : slot < 2.5 ? SAMPLE(2) : SAMPLE(3);
+#endif
+  float perPixel = max(length(vec2(dFdx(color.a), dFdy(color.a))), 0.002);
+  if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) / perPixel + 0.5, 0.0, 1.0));
+  color *= v_color;
+  color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), v_switches.y);
+  color.rgb = mix(color.rgb, v_fill.rgb * color.a, v_fill.a);
+  gl_FragColor = vec4(min(color.rgb * v_place.z, color.a), color.a * (1.0 - v_switches.z));
+})";
+static_assert(DrawCall::kMaxTextures == 4, "the fragment shader spells the slots out");
+
+struct Attribute {
+  const char* name;
+  int size;
+  GLenum type;
+  size_t offset;
+};
+
+constexpr Attribute kAttributes[] = {
+    {"a_place", 4, GL_FLOAT, offsetof(DrawCall::Point, x)},
+    {"a_color", 4, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, color)},
+    {"a_fill", 4, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, fill)},
+    {"a_levels", 2, GL_FLOAT, offsetof(DrawCall::Point, brightness)},
+    {"a_switches", 3, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, textureSlot)},
+};
+
+// Textures outlive devices and runs, so these belong to the process.
+int lastDeviceId = 0;
+int liveDeviceId = 0;
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint BuildProgram(int textures) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define TEXTURES {}{}", textures, kFragmentShader));
+  for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    char reason[512] = {};
+    glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+    throw std::runtime_error(fmt::format("the graphics driver refused the shader: {}", reason));
+  }
+  constexpr GLint kUnits[] = {0, 1, 2, 3};
+  glUseProgram(program);
+  glUniform1iv(glGetUniformLocation(program, "u_textures"), textures, kUnits);
+  return program;
+}
+
+}  // namespace
+
+Gpu::Gpu() : _id(++lastDeviceId), _singleProgram(BuildProgram(1)), _multiProgram(BuildProgram(DrawCall::kMaxTextures)) {
+  liveDeviceId = _id;
+  glGenBuffers(2, _buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  for (GLuint i = 0; i < std::size(kAttributes); ++i) {
+    const Attribute& attribute = kAttributes[i];
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(DrawCall::Point),
+                          reinterpret_cast<const void*>(attribute.offset));
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+// All that was made on the device goes with the context.
+Gpu::~Gpu() { liveDeviceId = 0; }
+
+void Gpu::BeginFrame(int width, int height, Color background) {
+  _width = width;
+  _height = height;
+  glViewport(0, 0, width, height);
+  glScissor(0, 0, width, height);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Submit(const DrawCall& call) {
+  // A software driver samples every slot for every pixel, so the shader for one texture is far cheaper there.
+  glUseProgram(call.textures.size() == 1 ? _singleProgram : _multiProgram);
+  for (size_t slot = 0; slot < call.textures.size(); ++slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    Bind(*call.textures[slot]);
+  }
+  const auto pixel = [](float at, int length) { return static_cast<int>(std::lround((at + 1) / 2 * length)); };
+  const int left = pixel(call.clip.min.x, _width);
+  const int bottom = pixel(call.clip.min.y, _height);
+  glScissor(left, bottom, pixel(call.clip.max.x, _width) - left, pixel(call.clip.max.y, _height) - bottom);
+  glBufferData(GL_ARRAY_BUFFER, std::span(call.points).size_bytes(), call.points.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(call.indices).size_bytes(), call.indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, call.indices.size(), GL_UNSIGNED_SHORT, nullptr);
+}
+
+std::vector<uint8_t> Gpu::ReadPixels() const {
+  std::vector<uint8_t> pixels(size_t{4} * _width * _height);
+  glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void Gpu::Release(const Texture& texture) {
+  if (liveDeviceId != 0 && texture._deviceId == liveDeviceId) glDeleteTextures(1, &texture._deviceName);
+}
+
+void Gpu::Bind(const Texture& texture) const {
+  const bool isNew = std::exchange(texture._deviceId, _id) != _id;
+  if (isNew) glGenTextures(1, &texture._deviceName);
+  glBindTexture(GL_TEXTURE_2D, texture._deviceName);
+  if (isNew) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture._wrapX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture._wrapY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (texture._file.empty()) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, texture._width, texture._height, 0, GL_LUMINANCE_ALPHA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      texture._dirtyTop = 0;
+      texture._dirtyBottom = texture._height;
+    } else {
+      LoadFile(texture);
+    }
+  }
+  if (texture._dirtyTop < texture._dirtyBottom) SendChangedRows(texture);
+}
+
+void Gpu::LoadFile(const Texture& texture) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  Surface image(IMG_Load(Resources::AssetPath(texture._file).c_str()), SDL_FreeSurface);
+  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!image) {
+    Log::Error(fmt::format("{}: {}", texture._file, IMG_GetError()));
+    constexpr uint8_t kNothing[4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kNothing);
+    return;
+  }
+  // SDL offers this for ARGB only, which has its alpha in the same byte and treats the other three alike.
+  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
+                       SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->w, image->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
+  image.reset();
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Gpu::SendChangedRows(const Texture& texture) {
+  const int top = std::exchange(texture._dirtyTop, 0);
+  const int rows = std::exchange(texture._dirtyBottom, 0) - top;
+  const uint8_t* opacity = &texture._pixels[static_cast<size_t>(top) * texture._width];
+  // Premultiplied white: the luminance equals the alpha.
+  std::vector<uint16_t> pairs(static_cast<size_t>(rows) * texture._width);
+  for (uint16_t& pair : pairs) pair = *opacity++ * 0x101;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture._width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+}
+
+}  // namespace raxen
