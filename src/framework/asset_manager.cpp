@@ -59,7 +59,8 @@ const Sprite* AssetManager::GetSprite(Enum_RewardType type, int index) const {
 }
 
 const Sprite* AssetManager::GetEquipmentSprite(Enum_EquipmentType type, int index) const {
-  const std::array lists{&EquipmentWeaponSprites, &EquipmentRingSprites, &EquipmentAmuletSprites, &EquipmentGauntlerSprites};
+  const std::array lists{&EquipmentWeaponSprites, &EquipmentRingSprites, &EquipmentAmuletSprites,
+                         &EquipmentGauntlerSprites};
   const int kind = static_cast<int>(type);
   return HasIndex(lists, kind) ? At(*lists[kind], index) : nullptr;
 }

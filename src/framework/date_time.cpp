@@ -13,9 +13,7 @@ std::chrono::sys_days DayOf(std::int64_t unixTime) {
   return std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(unixTime)));
 }
 
-std::chrono::year_month_day CalendarDate(int year, int month, int day) {
-  return std::chrono::year(year) / month / day;
-}
+std::chrono::year_month_day CalendarDate(int year, int month, int day) { return std::chrono::year(year) / month / day; }
 
 /// True when `text` starts like `shape`, in which a "9" stands for any digit.
 bool HasShape(std::string_view text, std::string_view shape) {
@@ -59,7 +57,9 @@ std::string DateTime::ToIsoString() const {
 
 int DateTime::Year() const { return static_cast<int>(std::chrono::year_month_day(DayOf(_unixTime)).year()); }
 
-int DateTime::Month() const { return static_cast<int>(unsigned{std::chrono::year_month_day(DayOf(_unixTime)).month()}); }
+int DateTime::Month() const {
+  return static_cast<int>(unsigned{std::chrono::year_month_day(DayOf(_unixTime)).month()});
+}
 
 int DateTime::Day() const { return static_cast<int>(unsigned{std::chrono::year_month_day(DayOf(_unixTime)).day()}); }
 

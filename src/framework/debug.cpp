@@ -17,7 +17,9 @@ bool Debug::IsDebugBuild() {
 #endif
 }
 
-std::string Debug::About(const SceneObject& context, Text message) { return Format("{0} ({1})", message, context.Name()); }
+std::string Debug::About(const SceneObject& context, Text message) {
+  return Format("{0} ({1})", message, context.Name());
+}
 
 TLog::TLog(std::string_view sTag, bool logEnable) : _sTag(sTag), _isLogEnabled(logEnable) {
   raxen::Log::SetEnabled(logEnable);

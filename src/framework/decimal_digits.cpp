@@ -8,7 +8,8 @@ namespace raxen {
 
 DecimalDigits::DecimalDigits(double value, int significant) : _negative(value < 0) {
   char text[32];
-  const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, significant - 1).ptr;
+  const char* end =
+      std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, significant - 1).ptr;
   const char* cursor = text;
   for (; *cursor != 'e'; ++cursor) {
     if (*cursor != '.') _digits[_count++] = *cursor;

@@ -75,7 +75,8 @@ bool AppendPictured(std::string& out, const DecimalDigits& number, std::string_v
 }
 
 void AppendNumber(std::string& out, const DecimalDigits& number, int significant, std::string_view pattern) {
-  const bool written = !pattern.empty() && (AppendLettered(out, number, pattern) || AppendPictured(out, number, pattern));
+  const bool written =
+      !pattern.empty() && (AppendLettered(out, number, pattern) || AppendPictured(out, number, pattern));
   if (!written) AppendGeneral(out, number, significant);
 }
 

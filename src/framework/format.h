@@ -20,8 +20,7 @@ class FormatArg {
     if (_negative) _magnitude = 0 - _magnitude;
   }
   template <class T>
-    requires std::is_enum_v<T>
-  FormatArg(T value) : FormatArg(static_cast<int>(value)) {
+  requires std::is_enum_v<T> FormatArg(T value) : FormatArg(static_cast<int>(value)) {
     _names = &EnumStringCache<T>::Dict();
   }
   FormatArg(float value) : _kind(Kind::Float), _real(value) {}

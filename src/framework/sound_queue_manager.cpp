@@ -7,7 +7,9 @@
 
 namespace raxen {
 
-void SoundQueueManager::OnAttach() { _audioSource = &Object().CreateChild("SoundQueueSource").AddComponent<AudioSource>(); }
+void SoundQueueManager::OnAttach() {
+  _audioSource = &Object().CreateChild("SoundQueueSource").AddComponent<AudioSource>();
+}
 
 void SoundQueueManager::EnqueueAudio(const std::shared_ptr<AudioClip>& clip, float value, bool isPriority) {
   if (GetDuplicateCount(clip, isPriority) >= MAX_DUPLICATE_COUNT) return;

@@ -86,7 +86,8 @@ std::string UtilCode::UnixTimeToFromMailFormat(std::int64_t unixTime) {
 
 std::string UtilCode::EscapeURL(std::string_view url) {
   std::string escaped;
-  for (char c : url) escaped += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  for (char c : url)
+    escaped += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   return escaped;
 }
 

@@ -130,7 +130,8 @@ bool AudioDevice::IsOpen() { return OpenMixer() != nullptr; }
 
 Voice AudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   if (!IsOpen()) return 0;
-  const Voice voice = clip.IsStreamed() ? OpenMixer()->PlayStream(clip, volume, loop) : OpenMixer()->PlayEffect(clip, volume, loop);
+  const Voice voice =
+      clip.IsStreamed() ? OpenMixer()->PlayStream(clip, volume, loop) : OpenMixer()->PlayEffect(clip, volume, loop);
   if (Engine::IsPaused()) Mixer::SetPaused(true);
   return voice;
 }

@@ -11,7 +11,9 @@ class EFDebug {
   static void LogWarning(std::string_view msg) {
     Debug::LogWarningFormat("[EFDebug_LogWarning] : <color=yellow>{0}</color>", msg);
   }
-  static void LogError(std::string_view msg) { Debug::LogErrorFormat("[EFDebug_LogError] : <color=red>{0}</color>", msg); }
+  static void LogError(std::string_view msg) {
+    Debug::LogErrorFormat("[EFDebug_LogError] : <color=red>{0}</color>", msg);
+  }
   static void LogException(const std::exception& e) { Debug::LogException(e); }
   static void LogException(const std::exception& e, const SceneObject& context) { Debug::LogException(e, context); }
 

@@ -49,7 +49,7 @@ class EnumNameTable {
 
 /// The name table of `T`, built at first use.
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 class EnumStringCache {
  public:
   static const EnumNameTable& Dict() {
