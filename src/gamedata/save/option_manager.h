@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/option.h"
+#include "framework/ports/option_port.h"
 #include "framework/singleton_behaviour.h"
 
 namespace raxen {
@@ -34,6 +34,12 @@ class OptionManager final : public SingletonBehaviour<OptionManager> {
   void Invert(bool& setting);
 
   struct Option _option;
+};
+
+/// Gives the sound the player's settings.
+class StoredOptionPort final : public OptionPort {
+ public:
+  Option CurrentOption() const override { return OptionManager::Instance().Option(); }
 };
 
 }  // namespace raxen
