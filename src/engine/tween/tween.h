@@ -49,7 +49,9 @@ class Tween {
   static Tween LocalMove(SceneObject& object, Vec3 localPosition, float seconds);
   static Tween Rotate(SceneObject& object, float localDegrees, float seconds);
   static Tween Scale(SceneObject& object, Vec2 scale, float seconds);
-  static Tween Scale(SceneObject& object, float scale, float seconds) { return Scale(object, Vec2{scale, scale}, seconds); }
+  static Tween Scale(SceneObject& object, float scale, float seconds) {
+    return Scale(object, Vec2{scale, scale}, seconds);
+  }
   static Tween ScaleX(SceneObject& object, float scale, float seconds);
   static Tween ScaleY(SceneObject& object, float scale, float seconds);
   static Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds);

@@ -10,7 +10,8 @@ namespace {
 /// Tweens what `Get` reads and `Set` writes on `target`.
 template <auto Get, auto Set, class Target, class T>
 Tween Whole(const Tracked& owner, Target& target, T to, float seconds) {
-  return Tween::To(owner, [&target] { return (target.*Get)(); }, [&target](T value) { (target.*Set)(value); }, to, seconds);
+  return Tween::To(
+      owner, [&target] { return (target.*Get)(); }, [&target](T value) { (target.*Set)(value); }, to, seconds);
 }
 
 /// Tweens one `Field` of it, and leaves the others to whoever else moves them.
@@ -21,7 +22,8 @@ Tween Single(const Tracked& owner, Target& target, float to, float seconds) {
     whole.*Field = value;
     (target.*Set)(whole);
   };
-  return Tween::To(owner, [&target] { return (target.*Get)().*Field; }, set, to, seconds);
+  return Tween::To(
+      owner, [&target] { return (target.*Get)().*Field; }, set, to, seconds);
 }
 
 }  // namespace
@@ -55,11 +57,13 @@ Tween Tween::AnchoredMove(RectTransform& rect, Vec2 position, float seconds) {
 }
 
 Tween Tween::AnchoredMoveX(RectTransform& rect, float x, float seconds) {
-  return Single<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::x>(rect, rect, x, seconds);
+  return Single<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::x>(rect, rect, x,
+                                                                                                 seconds);
 }
 
 Tween Tween::AnchoredMoveY(RectTransform& rect, float y, float seconds) {
-  return Single<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::y>(rect, rect, y, seconds);
+  return Single<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::y>(rect, rect, y,
+                                                                                                 seconds);
 }
 
 Tween Tween::FadeOf(const Tracked& owner, Tintable& target, float alpha, float seconds) {
