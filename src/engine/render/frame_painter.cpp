@@ -26,7 +26,8 @@ std::vector<DebugLine>& LiveDebugLines() {
 }
 
 bool IsPaintedByAnother(const Renderer& renderer) {
-  for (const SceneObject* object = renderer.Object().Parent(); object != nullptr; object = object->Parent()) {
+  if (renderer.DrawsDescendants()) return false;
+  for (const SceneObject* object = &renderer.Object(); object != nullptr; object = object->Parent()) {
     const auto* above = object->GetComponent<Renderer>();
     if (above != nullptr && above->DrawsDescendants()) return true;
   }

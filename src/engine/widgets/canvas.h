@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/tintable.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace raxen {
@@ -8,7 +9,9 @@ namespace raxen {
 /// always fits; the spare width or height goes to the anchors. Canvases are drawn by rising sort order, and touched the
 /// other way round.
 ///
-/// A canvas below another one is placed like any widget, but is drawn at its own sort order and is not clipped.
+/// A canvas below another one is placed like any widget, but is drawn at its own sort order and is not clipped, and
+/// its touches do not bubble out of it. A Renderer in the tree (particles, a skeleton) is drawn in its turn at its
+/// widget's pivot, one world unit to a canvas unit, so its object wants a scale of about 100.
 class Canvas final : public Widget {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};
@@ -16,7 +19,7 @@ class Canvas final : public Widget {
   explicit Canvas(int sortOrder = 0) : _sortOrder(sortOrder) {}
 
   int SortOrder() const { return _sortOrder; }
-  void SetSortOrder(int order) { _sortOrder = order; }
+  void SetSortOrder(int order);
 
   /// Screen pixels to a canvas unit.
   static float Scale();
@@ -32,21 +35,27 @@ class Canvas final : public Widget {
   static Vec3 ToWorld(Vec2 point);
 
  private:
-  void OnActivate() override;
-  void OnDeactivate() override;
+  friend class WidgetTree;
+  class Painter;
+
+  /// The canvases that are shown, from back to front.
+  static std::vector<const Canvas*> Shown();
+
+  void OnAttach() override;
 
   int _sortOrder;
+  Renderer* _painter = nullptr;
 };
 
 /// Settings for a widget and everything below it. Nested groups multiply.
-class CanvasGroup final : public Widget {
+class CanvasGroup final : public Widget, public Tintable {
  public:
   float Alpha() const { return _tint.a; }
   void SetAlpha(float alpha) { _tint.a = Clamp01(alpha); }
 
-  /// Multiplies every colour. Its alpha is left to SetAlpha.
-  void SetTint(Color tint) { _tint = tint.WithAlpha(_tint.a); }
-  Color Tint() const { return _tint; }
+  /// Multiplies every colour; its alpha is Alpha().
+  Color Tint() const override { return _tint; }
+  void SetTint(Color tint) override { _tint = tint; }
 
   bool IsGrey() const { return _isGrey; }
   void SetGrey(bool isGrey) { _isGrey = isGrey; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/tintable.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace raxen {
@@ -17,12 +18,11 @@ struct DrawContext {
   Color color;
   /// Those tints alone.
   Color groupTint;
-  bool isGrey = false;
 };
 
 /// A widget that shows something. The drawables of one object are drawn in the order they were added, then its
 /// children; one that is switched off is skipped.
-class Drawable : public Widget {
+class Drawable : public Widget, public Tintable {
  public:
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
@@ -32,6 +32,7 @@ class Drawable : public Widget {
   bool IsGrey() const { return _isGrey; }
   void SetGrey(bool isGrey) { _isGrey = isGrey; }
 
+  /// The batch's material is set up already, and need not be put back.
   virtual void Draw(const DrawContext& context) = 0;
 
   /// The size that a rectangle which fits its content takes from this. The last drawable of an object decides.
@@ -39,6 +40,9 @@ class Drawable : public Widget {
   virtual float ContentHeight(float /*width*/) const { return 0; }
 
  private:
+  Color Tint() const override { return _color; }
+  void SetTint(Color tint) override { _color = tint; }
+
   Color _color;
   bool _isGrey = false;
 };

@@ -7,7 +7,7 @@
 
 namespace raxen {
 
-class Sprite;
+struct Sprite;
 class Text;
 
 /// A choice among texts. A tap opens their list over everything else; a tap outside it closes it.
@@ -15,6 +15,7 @@ class Dropdown : public Control {
  public:
   /// The list's look. Its texts are styled like the caption.
   struct ListStyle {
+    /// Without a sprite, the panel is a plain colour.
     const Sprite* panel = nullptr;
     Color panelColor = Color::Rgb(0x2a2140);
     Color selectedColor = Color::Rgb(0x6f5fa3);
@@ -50,7 +51,7 @@ class Dropdown : public Control {
   void Operate(const PointerEvent& /*event*/) override { Open(); }
   void Set(int index, bool notify);
   RectTransform& AddPanel(RectTransform& parent) const;
-  RectTransform& AddRow(RectTransform& parent, int index);
+  void AddRow(RectTransform& parent, int index);
 
   std::vector<std::string> _options;
   int _value = 0;

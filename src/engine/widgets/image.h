@@ -7,7 +7,7 @@
 
 namespace raxen {
 
-class Sprite;
+struct Sprite;
 
 enum class ImageMode {
   /// Stretched over the rectangle; as a nine-slice if the sprite has a border.

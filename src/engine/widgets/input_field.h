@@ -35,7 +35,6 @@ class InputField : public Control {
   Signal<const std::string&> OnEndEdit;
 
  protected:
-  void OnAttach() override;
   void OnDeactivate() override { EndEditing(); }
 
  private:
@@ -44,8 +43,10 @@ class InputField : public Control {
 
   void Obey(const InputEvent& event);
   void Type(std::string_view typed);
+  void Erase(size_t from, size_t to);
   bool Accepts(std::string_view text) const;
   void Set(std::string_view text, bool notify);
+  void ShowText();
   void ShowCaret();
 
   std::string _text;

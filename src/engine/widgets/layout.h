@@ -28,6 +28,7 @@ class Layout : public Widget {
   static float WantedWidth(const RectTransform& item) { return item.WantedWidth(); }
   static float WantedHeight(const RectTransform& item, float width) { return item.WantedHeight(width); }
   void Place(const RectTransform& item, const Rect& slot) const { item.Place(Transform(), slot); }
+  void PlaceByAnchors(const RectTransform& item) const { item.PlaceByAnchors(Transform()); }
 
  private:
   friend class RectTransform;

@@ -18,6 +18,7 @@ class Clip;
 class Drawable;
 class HitFilter;
 class Layout;
+class Renderer;
 
 /// Points of a rectangle as fractions of its size. They serve as anchors, pivots and alignments.
 namespace anchor {
@@ -105,6 +106,9 @@ class RectTransform final : public Component {
   Vec2 CanvasPosition() const { return LocalToCanvas().origin; }
   void SetCanvasPosition(Vec2 position);
 
+  /// Where the pivot is, seen from the parent's.
+  Vec2 PositionInParent() const;
+
   /// The nearest ancestor with a rectangle, or null.
   RectTransform* Parent() const;
 
@@ -136,6 +140,8 @@ class RectTransform final : public Component {
     HitFilter* filter = nullptr;
     Layout* layout = nullptr;
     std::vector<Drawable*> drawables;
+    std::vector<Renderer*> renderers;
+    bool drawsItself = false;
     bool handlesPointer = false;
   };
 
@@ -184,6 +190,7 @@ class RectTransform final : public Component {
   mutable Measured _wantedWidth;
   mutable Measured _wantedHeight;
   mutable Rect _rect;
+  mutable Vec2 _inParent;
   mutable Affine _toCanvas;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct StyledCharacter {
 /// A tag that is left open lasts to the end and a stray closing tag is dropped; anything else in angle brackets is
 /// shown as it stands. `baseSize` is the size that `<size=28>` is compared with.
 void ParseRichText(std::string_view source, float baseSize, std::vector<StyledCharacter>& characters);
+
+/// What is left to read of a rich text: no tags, and no inline sprites.
+std::string StripTags(std::string_view source);
 
 /// Takes the first character off `text`, which is not empty. A byte that is not valid UTF-8 reads as U+FFFD.
 char32_t TakeCharacter(std::string_view& text);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/signal.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/pointer.h"
 
 namespace raxen {
 
-class Sprite;
+struct Sprite;
 
 enum class ScrollAxis { Vertical, Horizontal };
 
@@ -71,6 +69,8 @@ class ScrollView final : public Widget, public DragHandler, public WheelHandler 
   Motion _motion = Motion::Still;
   /// Where a glide ends, or where a drag would be if the ends did not resist.
   float _target = 0;
+  /// As of the last layout.
+  float _maxOffset = 0;
   float _velocity = 0;
   float _draggedThisFrame = 0;
 };

@@ -1,0 +1,53 @@
+#include "engine/widgets/glyph_atlas.h"
+
+#include <algorithm>
+
+#include "engine/render/batch.h"
+#include "engine/widgets/typeface.h"
+
+namespace raxen {
+namespace {
+
+constexpr int kOversampling = 3;
+constexpr int kSpread = 10;
+constexpr float kTexelsPerEm = static_cast<float>(Typeface::kRasterSize) / kOversampling;
+
+// The outermost texel is never drawn, so that filtering cannot reach into a neighbour.
+static_assert(GlyphAtlas::kReach * kTexelsPerEm <= kSpread - 1);
+
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+float GlyphAtlas::EdgeFor(float grown) { return 0.5f - std::min(grown, kReach) * kTexelsPerEm / (2 * kSpread); }
+
+void GlyphAtlas::Draw(Batch& batch, const Glyph& glyph, float margin, const Affine& placement, Color color) {
+  const auto known = _cells.find(&glyph);
+  const Cell cell = known != _cells.end() ? known->second : Add(batch, glyph);
+  margin = std::min(margin, kReach);
+
+  const Rect texels = Rect{ToVec2(cell.x, cell.y), ToVec2(cell.x + cell.width, cell.y + cell.height)}.Grown(
+      margin * kTexelsPerEm - kSpread);
+  const auto side = static_cast<float>(_texture.Width());
+  const Rect uv{Vec2{texels.min.x, texels.max.y} / side, Vec2{texels.max.x, texels.min.y} / side};
+  const Vec2 size = texels.Size() / kTexelsPerEm;
+  const Vec2 corner = glyph.corner + Vec2{-margin, margin - size.y};
+  batch.Draw(_texture, uv, {corner, corner + size}, placement, color);
+}
+
+GlyphAtlas::Cell GlyphAtlas::Add(Batch& batch, const Glyph& glyph) {
+  const ByteImage field = BuildDistanceField(glyph.typeface->Rasterise(glyph.code), kOversampling, kSpread);
+  if (_shelf.width + field.width > _texture.Width()) _shelf = {.y = _shelf.y + _shelf.height};
+  if (_shelf.y + field.height > _texture.Height()) {
+    batch.Flush();  // What it has gathered still needs the old glyphs.
+    _cells.clear();
+    _shelf = {};
+  }
+  const Cell cell{_shelf.width, _shelf.y, field.width, field.height};
+  _shelf.width += field.width;
+  _shelf.height = std::max(_shelf.height, field.height);
+  _texture.Update(cell.x, cell.y, cell.width, cell.height, field.pixels);
+  return _cells[&glyph] = cell;
+}
+
+}  // namespace raxen
