@@ -1,0 +1,111 @@
+#include "gamedata/spec/legacy/data_table.h"
+
+#include "engine/platform/resources.h"
+#include "gamedata/spec/legacy/data_downloader.h"
+#include "gamedata/spec/legacy/data_set_base.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace raxen {
+
+struct Beast : Data {
+  std::vector<CSVColumnNameAttribute> Columns() {
+    return {{"Index", Index}, {"Name", name}, {"Flies", flies}, {"Home", home}, {"Speed", speed}};
+  }
+
+  std::string name;
+  bool flies = false;
+  Enum_DataTableType home{};
+  float speed = 9;
+};
+
+struct BeastTable : DataTable<BeastTable, Beast> {
+  static constexpr CSVDataTableFileAttribute kFile{Enum_DataTableType::MonsterData};
+};
+
+struct NamelessTable : DataTable<NamelessTable, Beast> {};
+
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using Rows = std::vector<DataReader::Row>;
+
+TEST(DataReaderTest, SplitsLinesAndCells) {
+  const std::string huge(100'000, 'x');
+  const std::pair<std::string, Rows> cases[] = {
+      {"a,b", {}},
+      {"a\r\n1\n\r2\n\n3\r4", {{{"a", "1"}}, {{"a", "2"}}, {{"a", "3"}}, {{"a", "4"}}}},
+      {"a,b\n\"1,2\",x\\y,extra", {{{"a", "1,2"}, {"b", "xy"}}}},
+      {"a,b\n,skipped\n1", {{{"a", "1"}}}},
+      {"a,a,\"c\"\n1,2,3", {{{"a", "2"}, {"\"c\"", "3"}}}},
+      {"a,b\n1,2\"3,4", {{{"a", "1,2\"3"}, {"b", "4"}}}},
+      {"a,b\n1,\"" + huge + "\"", {{{"a", "1"}, {"b", huge}}}},
+  };
+  for (const auto& [text, rows] : cases) EXPECT_EQ(DataReader::ParseCSV(text), rows) << text.substr(0, 40);
+}
+
+class DataTableTest : public EngineTest {
+ protected:
+  DataTableTest() { Resources::SetAssetFolder(folder.Path()); }
+
+  void Write(const char* text) const { folder.Write("tables/MonsterData.csv", text); }
+
+  TempFolder folder;
+  const std::string path = folder.Path() / "tables/MonsterData.csv";
+  BeastTable& table = BeastTable::Instance();
+};
+
+TEST_F(DataTableTest, BadCellsAndDuplicatesAreLoggedAndTheLoadGoesOn) {
+  Write("Index,Name,Flies,Home,Speed\n7,Bat,TRUE,3,1.5\n7,Twin,false,0,1\n8,Toad,maybe,0");
+
+  ASSERT_EQ(table.CountEntities(), 2);
+  const Beast& bat = *table.GetEntity(7);
+  EXPECT_EQ(std::tuple(bat.name, bat.flies, bat.home, bat.speed), std::tuple("Bat", true, Enum_DataTableType{3}, 1.5f));
+  EXPECT_EQ(table.GetEntity(8)->speed, 0);
+  EXPECT_EQ(table.GetEntity(9), nullptr);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Beast 테이블의 index(7)이 중복됩니다.", _,
+                          "Beast 테이블의 Flies 컬럼(3행)에서 Boolean 타입으로 변환하는데 문제가 있습니다.", _,
+                          "Beast 테이블의 Speed 컬럼(3행)에서 Single 타입으로 변환하는데 문제가 있습니다.",
+                          "MonsterData index(9) is null"));
+}
+
+TEST_F(DataTableTest, AFailedLoadIsTriedAgain) {
+  EXPECT_EQ(NamelessTable::Instance().CountEntities(), 0);
+  EXPECT_EQ(table.CountEntities(), 0);
+  Write("Index\n");
+  EXPECT_EQ(table.CountEntities(), 0);
+  EXPECT_THAT(TakeErrors(), ElementsAre("NamelessTable의 파일 경로가 지정되어 있지 않습니다.",
+                                        "[X] MonsterData 데이터 파일이 존재하지 않습니다.",
+                                        "Beast의 파싱결과에 이상이 있습니다.", "Beast의 데이터 개수가 0개입니다."));
+
+  Write("Index,Name,Flies,Home\n1,Bat,True,0");
+  EXPECT_EQ(table.CountEntities(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("MonsterData 테이블에 Speed 컬럼이 없습니다.", _, _));
+}
+
+TEST_F(DataTableTest, TheDownloaderAlwaysCallsBack) {
+  Write("text");
+  std::vector<std::string> answers;
+  for (const std::string& source : {path, path + "?", "ftp://" + path}) {
+    DataDownloader::Instance().DownloadDataFromPath(source, [&](const std::string& text) { answers.push_back(text); });
+  }
+  EXPECT_THAT(answers, ElementsAre("text", "", ""));
+  EXPECT_THAT(TakeErrors(), ElementsAre("File not found : " + path + "?"));
+}
+
+TEST(DataSetBaseTest, IndexesItsStoredValuesAndRefusesAKeyTwice) {
+  using Entry = std::pair<int, char>;
+  DataSetBase<int, Entry, &Entry::first> set;
+  set.values = {{1, 'a'}, {1, 'b'}};
+  set.Add(2, {2, 'c'});
+
+  EXPECT_EQ(set.Count(), 2);
+  EXPECT_EQ(set[1].second, 'b');
+  EXPECT_EQ(set.TryGetValue(3), nullptr);
+  EXPECT_THROW(set.Add(1, {1, 'd'}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace raxen
