@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/time.h"
@@ -109,11 +108,6 @@ void SetIcon(const Window& window, const std::string& picture) {
   SDL_FreeSurface(icon);
 }
 
-void KeepScreenAwake(bool awake) {
-  if (awake != (SDL_IsScreenSaverEnabled() == SDL_TRUE)) return;
-  awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
 }  // namespace
 
 Host::Host(Engine& engine, const std::string& title, const std::string& iconPicture) : _engine(engine) {
@@ -129,7 +123,6 @@ Host::~Host() = default;
 
 void Host::Run() {
   for (HandleEvents(); !stopSignalled && !Engine::IsQuitRequested(); HandleEvents()) {
-    KeepScreenAwake(Device::KeepsScreenAwake() && !Engine::IsPaused());
     if (Engine::IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedSleepMilliseconds);
       continue;
