@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/handle.h"
 #include "engine/core/per_run.h"
 
 namespace raxen {
@@ -13,9 +14,10 @@ template <class Interface>
 class Port {
  public:
   static Interface& Get() {
-    auto& wired = PerRun<Socket>().wired;
-    if (!wired) wired = std::make_unique<Interface>();
-    return *wired;
+    Socket& socket = PerRun<Socket>();
+    if (socket.lender) return *socket.lent;
+    if (!socket.wired) socket.wired = std::make_unique<Interface>();
+    return *socket.wired;
   }
 
   /// Makes an `Implementation` and routes the port to it for the rest of the run.
@@ -23,13 +25,22 @@ class Port {
   static Implementation& Wire(Args&&... args) {
     auto made = std::make_unique<Implementation>(std::forward<Args>(args)...);
     Implementation& implementation = *made;
-    PerRun<Socket>().wired = std::move(made);
+    PerRun<Socket>() = {std::move(made)};
     return implementation;
+  }
+
+  /// Routes the port to a component that implements it, for as long as the component lives.
+  template <class Implementation>
+  static void WireTo(Implementation& component) {
+    PerRun<Socket>().lent = &component;
+    PerRun<Socket>().lender = &component;
   }
 
  private:
   struct Socket {
     std::unique_ptr<Interface> wired;
+    Interface* lent = nullptr;
+    Handle<const Tracked> lender;
   };
 };
 
