@@ -1,4 +1,7 @@
+#include <sys/time.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_file.h"
@@ -7,6 +10,7 @@
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_extension.h"
 #include "support/player_test.h"
+#include "support/temp_folder.h"
 
 namespace raxen {
 namespace {
@@ -172,6 +176,32 @@ TEST_F(SaveStoreTest, LongOfflineTheLedgerStaysSmallAndTheLocalPartStillWins) {
   }
   EXPECT_LE(std::ranges::count(RecordFile("uploads").ReadText("stage").value(), '\n'), 21);
   EXPECT_EQ(BootAgainst(lastToReachTheServer, kStartTime + 50), 100);
+}
+
+TEST_F(SaveStoreTest, AProcessKilledWhileItSavesLeavesTheSaveWholeOrAbsent) {
+  const TempFolder folder;
+  // The first part and one of the last always hold the same number.
+  const auto saveUntilKilled = [&](int microseconds) {
+    Storage::Open(folder.Path());
+    LoadPlayer();
+    const itimerval fuse{.it_interval = {}, .it_value = {.tv_sec = 0, .tv_usec = microseconds}};
+    for (int number = 1;; ++number) {
+      PlayerDataManager::GoldGrowthData().attackLevel = PlayerDataManager::StageData().HighestStageLevel = number;
+      Store().SaveData(eDataType::ALL, false);
+      if (number == 1) setitimer(ITIMER_REAL, &fuse, nullptr);
+    }
+  };
+  const auto exitWithVerdict = [&] {
+    Storage::Open(folder.Path());
+    Restart();
+    const bool isWhole = LoadStoredPlayer() && PlayerDataManager::GoldGrowthData().attackLevel ==
+                                                   PlayerDataManager::StageData().HighestStageLevel;
+    std::_Exit(isWhole ? 0 : 1);
+  };
+  for (int microseconds = 500; microseconds < 6000; microseconds += 700) {
+    ASSERT_EXIT(saveUntilKilled(microseconds), testing::KilledBySignal(SIGALRM), "");
+    ASSERT_EXIT(exitWithVerdict(), testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(SaveStoreTest, AFullDiskIsLoggedAndTheServerStillGetsTheSave) {
