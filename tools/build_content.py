@@ -25,7 +25,7 @@ def make_documents(root, report):
     schema = Schema(root)
     tables = load_tables(root, schema, report)
     if not report.faults:
-        check_tables(root, tables, schema, report)
+        check_tables(tables, schema, report)
     if not report.faults:
         texts = expand_texts(read_texts(root, report), tables, schema, report)
         check_texts(root, texts, tables, schema, report)
@@ -59,7 +59,7 @@ def publish(documents, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="the folder to fill")
-    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent, help="holds content/, src/")
+    parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent, help="the project")
     options = parser.parse_args()
 
     report = Report()

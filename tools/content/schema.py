@@ -28,7 +28,8 @@ class Schema:
             self.enums[name] = values
 
         self.tables = {}
-        for name, key, body in re.findall(r"struct (\w+) : DataFieldBase<(\w+)> \{(.*?)\n\};", source(ROW_HEADER), re.S):
+        rows = re.findall(r"struct (\w+) : DataFieldBase<(\w+)> \{(.*?)\n\};", source(ROW_HEADER), re.S)
+        for name, key, body in rows:
             columns = re.findall(r"^\s*(\S+) (\w+)[^;\n]*;", body, re.M)
             self.tables[name] = {"fieldID": key} | {column: kind for kind, column in columns}
 

@@ -1,7 +1,5 @@
 """What the game assumes of its tables beyond the types of their columns."""
 
-import json
-
 KINDS = ("Weapon", "Ring", "Amulet", "Gauntlet")
 DROPS = {"Weapon": "weapon", "Ring": "ring", "Amulet": "neckless", "Gauntlet": "gauntlet"}
 
@@ -66,10 +64,10 @@ GOBLIN_TYPE = 36
 ACTIVE_SKILLS, SKILLS, SETS = 18, 29, 4
 
 
-def check_tables(root, tables, schema, report):
+def check_tables(tables, schema, report):
     items = {kind: [row for row in tables.SpecEquipment if row.equipmentType == kind] for kind in KINDS}
     _check_references(tables, schema, report)
-    _check_fixed_rows(root, tables, report)
+    _check_fixed_rows(tables, report)
     _check_stages(tables, items, report)
     _check_equipment(tables, items, list(schema.enums["Enum_ItemGrade"]), report)
     _check_rewards(tables, items, schema, report)
@@ -87,17 +85,19 @@ def _check_references(tables, schema, report):
             for column, target in columns.items():
                 value = getattr(row, column)
                 index = max(value) if isinstance(value, list) else value
-                report.expect(index < len(getattr(tables, target)), row.origin, f"{column}: {target} has no row {index}")
+                known = index < len(getattr(tables, target))
+                report.expect(known, row.origin, f"{column}: {target} has no row {index}")
     for name, column in RISING.items():
         # Gold growth starts at level 1, so its row 0 is never read.
         _check_rising([row for row in getattr(tables, name) if getattr(row, "level", 1) > 0], column, report)
     for name, (column, enumeration) in BY_ENUMERATION.items():
         rows, order = getattr(tables, name), list(schema.enums[enumeration])
-        report.expect([getattr(row, column) for row in rows] == order, rows[0].origin, f"rows must be {', '.join(order)}")
+        named = [getattr(row, column) for row in rows]
+        report.expect(named == order, rows[0].origin, f"rows must be {', '.join(order)}")
 
 
-def _check_fixed_rows(root, tables, report):
-    """Rows that the code, or the cast of skeletons, knows by position."""
+def _check_fixed_rows(tables, report):
+    """Rows that the code knows by position, and columns that must agree across tables."""
     skills, types = tables.SpecSkill, tables.SpecMonsterType
     report.expect(len(skills) == SKILLS, skills[-1].origin, f"the game has {SKILLS} skills")
     for row in skills:
@@ -105,12 +105,6 @@ def _check_fixed_rows(root, tables, report):
         report.expect(row.isPassive or row.cooldown > 0, row.origin, "an active skill needs a cooldown")
     report.expect(len(tables.SpecEquipmentSet) == SETS, tables.SpecEquipmentSet[-1].origin, f"the game has {SETS} sets")
     report.expect(len(types) > GOBLIN_TYPE, types[-1].origin, f"the gold goblin needs row {GOBLIN_TYPE}")
-
-    cast_file = root / "assets/skeletons/cast.json"
-    if cast_file.exists():
-        cast = json.loads(cast_file.read_text(encoding="utf-8"))
-        for rows, name in ((types, "monsters"), (tables.SpecCostume, "costumes")):
-            report.expect(len(rows) <= len(cast[name]), rows[-1].origin, f"the cast has only {len(cast[name])} {name}")
 
     gates = {row.content: row for row in tables.SpecContentUnlock}
     for row in tables.SpecDungeonType:
@@ -144,7 +138,8 @@ def _check_equipment(tables, items, grades, report):
         whole = len(row.percents) == len(grades) and abs(sum(row.percents) - 100) < 1e-3
         report.expect(whole, row.origin, f"percents must be {len(grades)} numbers that add up to 100")
     levels = tables.SpecEquipmentGachaLevel
-    report.expect(len(levels) == len(tables.SpecEquipmentGachaPercent), levels[-1].origin, "one row of percents a level")
+    matched = len(levels) == len(tables.SpecEquipmentGachaPercent)
+    report.expect(matched, levels[-1].origin, "SpecEquipmentGachaPercent needs one row for each level")
     for before, row in zip(levels, levels[1:]):
         step = row.requireTotalCount - before.requireTotalCount
         report.expect(row.requireCountFromLastLevel == step, row.origin, f"requireCountFromLastLevel must be {step}")

@@ -34,7 +34,8 @@ def load_tables(root, schema, report):
 
 def spec_document(tables, schema):
     def member(name, columns):
-        return [{c: schema.write(kind, getattr(row, c)) for c, kind in columns.items()} for row in getattr(tables, name)]
+        rows = getattr(tables, name)
+        return [{column: schema.write(kind, getattr(row, column)) for column, kind in columns.items()} for row in rows]
 
     return {"spec_data": {name: member(name, columns) for name, columns in schema.tables.items()}}
 

@@ -1,10 +1,13 @@
 #include "gamedata/spec/localize.h"
 
+#include <map>
 #include <optional>
 
 #include "engine/core/per_run.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/font.h"
+#include "engine/widgets/text_block.h"
 #include "framework/refresh_event.h"
 #include "gamedata/spec/spec_data_manager.h"
 
@@ -14,6 +17,7 @@ namespace {
 struct LanguageState {
   std::optional<int> language;
   Signal<> onLanguageChange;
+  std::map<SystemLanguage, const Font*> FontDictionary;
 };
 
 int DeviceLanguageNumber() {
@@ -51,6 +55,22 @@ std::string Localize::GetString(std::string_view key) {
   const LocalizationData* row = SpecDataManager::Instance().GetLocalizedText(key);
   if (!row) return std::string(key);
   return Language() == kKorean ? row->kr : row->en;
+}
+
+const Font* Localize::GetFont() {
+  const SystemLanguage language = Device::Language();
+  const auto [entry, isNew] = PerRun<LanguageState>().FontDictionary.try_emplace(language);
+  if (isNew) entry->second = Font::Load(language == SystemLanguage::Korean ? "Font/Korean" : "Font/Default");
+  return entry->second;
+}
+
+void Localize::SetLocalizeFont(TextBlock& text) {
+  if (const Font* font = GetFont(); text.GetFont() != font) text.SetFont(font);
+}
+
+void Localize::Show(TextBlock& text, std::string_view words) {
+  text.SetText(words);
+  SetLocalizeFont(text);
 }
 
 }  // namespace raxen

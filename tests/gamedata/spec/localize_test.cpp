@@ -2,6 +2,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/font.h"
+#include "engine/widgets/text.h"
 #include "gamedata/spec/color_value.h"
 #include "gamedata/spec/string_value.h"
 #include "support/engine_test.h"
@@ -33,10 +35,15 @@ TEST_F(LocalizeTest, TheFirstRunStoresTheDevicesLanguage) {
   EXPECT_EQ(Preferences::GetInt("Language"), 23);
 }
 
-TEST_F(LocalizeTest, AStoredLanguageBeatsTheDevices) {
+TEST_F(LocalizeTest, AStoredLanguageChoosesTheWordsAndTheDeviceTheFont) {
+  LoadTexts({{"Floor", "{0}층", "Floor {0}"}});
   Device::Profile().language = SystemLanguage::Korean;
   Preferences::SetInt("Language", 10);
-  EXPECT_EQ(Localize::Language(), 10);
+
+  Text label;
+  Localize::SetLocalizeText(label, "Floor", 3);
+  EXPECT_EQ(label.GetText(), "Floor 3");
+  EXPECT_EQ(label.GetFont(), Font::Load("Font/Korean"));
 }
 
 TEST_F(LocalizeTest, AStatWithABlankTextFallsBackOnItsBuiltInName) {

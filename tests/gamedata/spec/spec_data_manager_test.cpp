@@ -1,4 +1,6 @@
-#include "support/engine_test.h"
+#include "gamedata/progression/equipment_data.h"
+#include "gamedata/progression/gacha_data.h"
+#include "support/player_test.h"
 #include "support/spec_fixture.h"
 
 namespace raxen {
@@ -119,6 +121,28 @@ TEST_F(SpecDataManagerTest, ReadsWhatTheContentBuildWrites) {
   ASSERT_EQ(spec.GetSpecStage().size(), 250u);
   EXPECT_FALSE(spec.GetSpecStage().back().monsterTypes.empty());
   EXPECT_NE(spec.GetLocalizedText(spec.GetSpecGuideQuest().back().nameKey), nullptr);
+}
+
+using SpecLookupTest = PlayerTest;
+
+TEST_F(SpecLookupTest, FollowsThePlayersSummonLevelAndEquippedItem) {
+  tables.SpecEquipmentGachaLevel = {{}, {.requireTotalCount = 10}, {.requireTotalCount = 20}};
+  tables.SpecEquipmentGachaPercent = {{.percents = {10, 5, 0, 0}}, {.percents = {0, 0, 0, 1}}, {.percents = {0, 0}}};
+  tables.SpecSkillGachaPercent = {{.percents = {1, 1, 1, 0}}};
+  for (SpecEquipment& item : tables.SpecEquipment) std::tie(item.grade, item.star) = std::pair(Enum_ItemGrade::SR, 3);
+  LoadPlayer();
+  PlayerDataManager::GachaData().AddGachaCount(Enum_GachaType::GauntletGacha, 10);
+  PlayerDataManager::GachaData().AddGachaCount(Enum_GachaType::RingGacha, 20);
+  PlayerDataManager::EquipmentData().AddEquipment(Enum_EquipmentType::Ring, 1, 1);
+  PlayerDataManager::EquipmentData().TryEquip(Enum_EquipmentType::Ring, 1);
+
+  const SpecDataManager& spec = SpecDataManager::Instance();
+  EXPECT_EQ(spec.GetGachaHighestGrade(Enum_RewardType::Weapon), Enum_ItemGrade::C);
+  EXPECT_EQ(spec.GetGachaHighestGrade(Enum_RewardType::Gauntlet), Enum_ItemGrade::A);
+  EXPECT_EQ(spec.GetGachaHighestGrade(Enum_RewardType::Ring), Enum_ItemGrade::SSR);
+  EXPECT_EQ(spec.GetGachaHighestGrade(Enum_RewardType::Skill), Enum_ItemGrade::B);
+  EXPECT_EQ(spec.GetEquipmentParam(Enum_EquipmentType::Ring), "SR_3");
+  EXPECT_EQ(spec.GetEquipmentParam(Enum_EquipmentType::Weapon), "-");
 }
 
 }  // namespace
