@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/port.h"
+#include "engine/core/signal.h"
+
+namespace raxen {
+
+class PlayerObject;
+
+/// The storytelling of the intro battle. In this base everything is over at once.
+class IntroUiPort {
+ public:
+  virtual ~IntroUiPort() = default;
+
+  virtual void ShowCutScene(Action onFinish) { onFinish(); }
+
+  /// Ends when the hero's bubble has closed.
+  virtual Task<> ShowSpeechBubble(PlayerObject& /*owner*/, std::string /*text*/) { co_return; }
+
+  virtual void StartDialogue(const std::string& /*dialogueID*/, Action onFinish) { onFinish(); }
+  virtual void CloseDialogue() {}
+
+  /// Highlights the Raxen gauge, and points the tutorial arrow at it with the text of `descriptionKey`.
+  virtual void ShowRaxenGaugeTutorial(const std::string& /*descriptionKey*/) {}
+  virtual void HideTutorial() {}
+};
+
+inline IntroUiPort& IntroUi() { return Port<IntroUiPort>::Get(); }
+
+}  // namespace raxen

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "battle/characters/damage_type.h"
+#include "engine/core/random.h"
+#include "framework/object_pool.h"
+
+namespace raxen {
+
+class Animator;
+class WorldText;
+
+/// A floating damage number. Its kind picks a state of assets/animators/damage_text.json, at whose end it hides.
+class DamageText final : public GameBehaviour {
+ public:
+  /// `lift` raises the figures above the number's place, clear of others. A higher `order` is drawn on top.
+  void Show(Vec3 position, double damage, Enum_DamageType damageType, float lift, int order);
+  void Hide() { SafeSetActive(false); }
+
+  void SetAnimationName(Enum_DamageType damageType);
+  std::string_view AnimationName() const { return _animationName; }
+
+ private:
+  void OnAttach() override;
+
+  std::string_view _animationName = "NormalDamageTextAnim";
+  Animator* _animator = nullptr;
+  WorldText* _damageText = nullptr;
+};
+
+/// The pool of damage numbers.
+class DamageTextFactory final : public ObjectPool<DamageTextFactory, DamageText> {
+ public:
+  /// For the hero: somewhere on the upper half of a body of that size, or straight above it.
+  void Show(Vec3 startPosition, float height, float width, double damage, Enum_DamageType damageType);
+
+  /// For a monster: at a fixed rise above `position`.
+  void Show(Vec3 position, double damage, Enum_DamageType damageType);
+
+  void ToggleRandomPosition(bool isOn) { _useRandomPosition = isOn; }
+
+ private:
+  void OnAttach() override;
+  void ShowAt(Vec3 position, double damage, Enum_DamageType damageType, float lift);
+
+  bool _useRandomPosition = true;
+  Rng _scatter;
+  int _shownCount = 0;
+
+  // One swing hits a group that stands close together, so the numbers of one frame are stacked.
+  int64_t _stackFrame = -1;
+  int _stackHeight = 0;
+};
+
+}  // namespace raxen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/singleton_behaviour.h"
+
+namespace raxen {
+
+struct SlowPreset;
+
+/// Plays moments of slow motion. It is the only writer of the global time scale.
+class SlowManager final : public SingletonBehaviour<SlowManager> {
+ public:
+  /// Replaces the running one. A higher `speed` makes it shorter.
+  void PlaySlowMotion(const SlowPreset& preset, float speed);
+  void OnBattleClear();
+
+ private:
+  void OnDeactivate() override;
+  static Task<> SlowMotion(SlowPreset preset, float speed);
+
+  Routine _slowMotion;
+};
+
+}  // namespace raxen
