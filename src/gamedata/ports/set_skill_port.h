@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/port.h"
+
 namespace raxen {
 
 /// How a complete equipment set hands its skill to the hero. This base has no hero.
@@ -12,7 +14,6 @@ class SetSkillPort {
   virtual void UnEquipSetSkill() {}
 };
 
-/// The wired port, or one that does nothing.
-SetSkillPort& SetSkills();
+inline SetSkillPort& SetSkills() { return Port<SetSkillPort>::Get(); }
 
 }  // namespace raxen

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/dont_destroy_on_load.h"
+#include "gamedata/progression/equipment_set_manager.h"
 #include "gamedata/progression/gacha_manager.h"
 #include "gamedata/save/alarm_manager.h"
 #include "gamedata/save/content_unlock_manager.h"
@@ -33,6 +34,7 @@ void AddGameDataManagers() {
   AddManager<ContentUnlockManager>();
   AddManager<AlarmManager>();
   AddManager<GachaManager>();
+  AddManager<EquipmentSetManager>();
   AddManager<OfflineRewardManager>();
 }
 
