@@ -66,7 +66,9 @@ void AddCell(const Options& options, const std::string& effect, float moment, Ve
     AddBlock(cell, {whole.min, {whole.max.x, 0.45f}}, 0x8a6650, SortingLayer::Background);
     AddBlock(cell, {{-0.7f, 0}, {0.7f, 3.4f}}, 0x8f9abd, SortingLayer::Fighters);
   }
-  cell.AddComponent<ParticleEffect>(effect).SetSpeed(moment * options.seconds);
+  auto& player = cell.AddComponent<ParticleEffect>(effect);
+  player.SetSorting(SortingLayer::Effects);
+  player.SetSpeed(moment * options.seconds);
 }
 
 void MakeSheet(const Options& options) {

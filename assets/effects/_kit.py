@@ -6,6 +6,7 @@ VENOM, FROST, STORM, ARCANE, GRAVE, DUST = "#8fe83c", "#8fdcff", "#7fb2ff", "#b8
 # Keys over a particle's life.
 FADE = [[0, 1], [1, 0, "InQuad"]]
 LATE_FADE = [[0.7, 1], [1, 0]]
+CLEARING = [[0.4, 1], [1, 0.1]]
 IN_OUT = [[0, 0], [0.2, 1], [0.7, 1], [1, 0]]
 SWELL = [[0, 0], [0.5, 1, "InOutSine"], [1, 0, "InOutSine"]]
 SHRINK = [[0, 1], [1, 0, "InQuad"]]
@@ -17,7 +18,7 @@ ERUPT = [[0, 0], [0.1, 1, "OutBack"], [0.8, 1], [1, 0, "InBack"]]
 # How flat a circle looks when it lies on the ground.
 GROUND = 0.22
 UP = 90
-FLIP_BOOKS = {"slash": 5, "puff": 6, "blast": 7, "flame": 5, "wisp": 5, "bolt": 3, "zap": 3, "bat": 2, "rock": 2, "burst": 2}
+FLIP_BOOKS = {"slash": 5, "puff": 6, "blast": 7, "flame": 5, "wisp": 5, "bolt": 3, "zap": 3, "bat": 2, "rock": 2}
 
 
 def emit(sprite, **members):
@@ -66,8 +67,20 @@ def every(seconds, count=1):
     return {"loop": True, "duration": seconds, "count": count}
 
 
+def held(sprite, size, **members):
+    """A picture that stays for as long as the effect runs. It is renewed each second, so a spin must fit that."""
+    return emit(sprite, **every(1), life=1, size=size, **members)
+
+
+def circling(sprite, count, size, radius, **members):
+    """Pictures evenly spaced on a level circle, each moving on by one place a second."""
+    step = 360 / count
+    defaults = dict(radius=radius, orbit=step, flatten=0.25)
+    return [held(sprite, size, **{**defaults, **members}, direction=i * step)[0] for i in range(count)]
+
+
 def glow(color, size, life=0.3, **members):
-    return _emit("glow", dict(color=color, size=size, life=life, alpha=FADE, additive=0.85), members)
+    return _emit("glow", dict(color=color, size=size, life=life, alpha=FADE, additive=0.65), members)
 
 
 def steady_glow(color, size, **members):
@@ -76,9 +89,9 @@ def steady_glow(color, size, **members):
 
 
 def impact(color, size, life=0.2, **members):
-    """A spiky star with a white heart. Both layers must have one shape, so it is not drawn at random."""
+    """A spiky star with a white heart."""
     shared = dict(life=life, scale=[[0, 0.5], [0.25, 1, "OutCubic"], [1, 0, "InCubic"]], spin=60)
-    return _emit("burst_0", dict(shared, color=color, size=size), members) + _emit("burst_0", dict(shared, size=size * 0.62), members)
+    return _emit("burst", dict(shared, color=color, size=size), members) + _emit("burst", dict(shared, size=size * 0.62), members)
 
 
 def ring(color, size, life=0.35, sprite="wave", **members):
@@ -96,7 +109,7 @@ def runes(color, size, life, **members):
 
 def crack(color, size, life=1.2):
     shared = dict(size=size, life=life, squash=GROUND * 0.8, behind=True, scale=[[0, 0.4], [0.08, 1]], alpha=LATE_FADE)
-    return emit("crack", **shared, color=[[0, CREAM], [0.15, color], [0.7, "#2a1a2e"]])
+    return emit("crack", **shared, color=[[0, CREAM], [0.1, color], [0.45, color], [0.85, "#2a1a2e"]])
 
 
 def pillar(color, width, height, life=0.5, **members):
@@ -123,7 +136,7 @@ def embers(color, count, **members):
 
 def smoke(color, count, size, speed, **members):
     defaults = dict(count=count, size=[size * 0.6, size], speed=[speed / 2, speed], life=[0.4, 0.65], drag=5, gravity=-3)
-    return _emit("puff", dict(defaults, frames="life", color=color, rotation=[-40, 40], scale=[[0, 0.6], [1, 1.15, "OutCubic"]]), members)
+    return _emit("puff", dict(defaults, frames="life", color=color, alpha=CLEARING, rotation=[-40, 40], scale=[[0, 0.6], [1, 1.15, "OutCubic"]]), members)
 
 
 def dust(count=8, size=1.5, speed=14, color=DUST, **members):
@@ -141,7 +154,7 @@ def droplets(color, count, speed, size=0.6, **members):
 
 def blast(size, count=1, **members):
     defaults = dict(frames="life", count=count, size=[size * 0.85, size], life=[0.45, 0.55], rotation=[-30, 30], gravity=-5)
-    return _emit("blast", dict(defaults, scale=[[0, 0.75], [1, 1.1, "OutCubic"]]), members)
+    return _emit("blast", dict(defaults, alpha=CLEARING, scale=[[0, 0.75], [1, 1.1, "OutCubic"]]), members)
 
 
 def flames(count, size, color=None, **members):

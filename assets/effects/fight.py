@@ -49,11 +49,6 @@ def tail(sprite, color, size, rate=40, life=0.3, **members):
     return emit(sprite, **{**every(1, rate), "trail": True, "life": life, "size": size, "color": color, "scale": [[0, 1], [1, 0]], **members})
 
 
-def held(sprite, size, **members):
-    """A picture that stays for as long as the effect runs. Any spin must be whole turns a second."""
-    return emit(sprite, **every(1), life=1, size=size, **members)
-
-
 def orb(color, core=WHITE, size=0.7):
     crackle = twinkles(color, 1, 0.5, **{"loop": True, "duration": 0.06, "trail": True, "area": [0.5, 0.7], "life": 0.35})
     body = held("glow", size * 3.2, color=color, additive=0.8) + held("dot", size, color=color) + held("dot", size * 0.62, color=core)
@@ -77,7 +72,7 @@ def projectiles():
 
 
 def circling_stars(radius, size):
-    return emit("star", **every(1, 4), life=1, size=size, direction=0, radius=radius, orbit=360, flatten=0.3, spin=144)
+    return circling("star", 4, size, radius, orbit=270, spin=144)
 
 
 def ailments():
@@ -105,7 +100,8 @@ def raxen():
     )
     yield "raxen_aura", effect(
         steady_glow(BLOOD, 6.5, position=[0, 1.8], behind=True),
-        flames(22, 1.7, loop=True, duration=1, area=[1.8, 1.8], position=[0, 1.3], speed=[2, 3.5], behind=True, alpha=0.85),
+        flames(16, 2.8, "#ff3a30", loop=True, duration=1, area=[1.8, 1.4], position=[0, 1.5], speed=[2, 3], behind=True),
+        flames(24, 1.7, loop=True, duration=1, area=[2.6, 1.6], position=[0, 1.1], speed=[2, 3.5], behind=True, alpha=0.9),
         ground_ring(EMBER, 4.6, 0.7, **every(0.45)),
         embers(EMBER, 14, loop=True, duration=1, area=[2.4, 2], position=[0, 1.2], trail=True),
     )
@@ -120,11 +116,11 @@ def raxen():
 
 
 def dragons():
-    yield "dragon_groggy", effect(circling_stars(1.7, 0.9), emit("swirl", **every(1), life=1, size=3.6, squash=0.3, spin=360, color=GOLD, alpha=0.6))
+    yield "dragon_groggy", effect(circling_stars(1.7, 0.9), held("swirl", 3.6, squash=0.3, spin=360, color=GOLD, alpha=0.6))
     jet = dict(duration=0.8, direction=[188, 208], speed=[15, 20], drag=1.2, life=[0.55, 0.7], gravity=-3, scale=[[0, 0.25], [1, 1.2, "OutQuad"]])
     for name, color, body in (
         ("fire", EMBER, blast(3, 34, **jet)),
-        ("ice", FROST, emit("puff", **jet, count=34, frames="life", size=[2.2, 3], palette=[WHITE, FROST, "#5fb0f5"], rotation=[-60, 60])),
+        ("ice", FROST, emit("puff", **jet, alpha=CLEARING, count=34, frames="life", size=[2.2, 3], palette=[WHITE, FROST, "#5fb0f5"], rotation=[-60, 60])),
     ):
         light = emit("glow", **jet, count=10, size=6, color=color, alpha=[[0, 0.6], [1, 0]], additive=1)
         flying = sparks(color, 40, 30, 0.7, duration=0.8, direction=[178, 218], drag=1.5)

@@ -37,7 +37,7 @@ def effects():
     rim = dict(loop=True, duration=1, radius=0.9, direction=[-20, 200], gravity=-3, speed=0.2)
     yield "raxen_ready", ring(GOLD, 3, 0.9, "ring", **every(0.6), scale=[[0, 0.62], [1, 1, "OutQuad"]]) + steady_glow(EMBER, 3.4, alpha=[[0, 0], [0.5, 0.45], [1, 0]]) + embers(GOLD, 12, **rim, size=[0.05, 0.11])
     yield "raxen_active", steady_glow(BLOOD, 4) + flames(30, 0.65, **rim) + embers(EMBER, 14, **rim, size=[0.05, 0.11])
-    eyes = [at((0.26 * side, 0.05), steady_glow("#ff3030", 0.8), emit("spark", **every(1), life=1, size=0.42, scaleY=1.7, rotation=90 + 112 * side, color="#fff0a0")) for side in (1, -1)]
+    eyes = [at((0.26 * side, 0.05), steady_glow("#ff3030", 0.8), held("spark", 0.42, scaleY=1.7, rotation=90 + 112 * side, color="#fff0a0")) for side in (1, -1)]
     yield "raxen_eye", eyes[0] + eyes[1]
     for grade in range(len(GRADE_COLORS)):
         yield f"summon_{grade}", summon(grade)

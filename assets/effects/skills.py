@@ -20,22 +20,22 @@ def cleave():
 def venom_fang():
     """A serpent's jaws gape and snap shut."""
 
-    def jaw(side, size):
+    def jaw(sprite, side, size):
         bite = [[0, 1.0 * side], [0.18, 2.1 * side, "OutCubic"], [0.29, 0.75 * side, "InCubic"], [0.36, 0.9 * side], [0.44, 0.75 * side]]
-        return emit("jaw", size=size, life=0.7, y=bite, scaleY=side, scale=[[0, 0.5], [0.15, 1, "OutBack"]], alpha=[[0, 0], [0.08, 1], [0.7, 1], [1, 0]])
+        return emit(sprite, size=size, life=0.7, y=bite, scaleY=side, scale=[[0, 0.5], [0.15, 1, "OutBack"]], alpha=[[0, 0], [0.08, 1], [0.7, 1], [1, 0]])
 
     fumes = emit("bubble", count=14, duration=0.5, area=[3.6, 1.6], size=[0.3, 0.7], life=[0.5, 0.9], direction=UP, speed=[1, 3], color=VENOM, scale=POP)
     return (
         glow(VENOM, 7, 0.8, alpha=SWELL),
         after(0.2, smoke("#74c93a", 9, 2, 10, flatten=0.5, life=[0.6, 0.9], behind=True), ring(VENOM, 7)),
-        jaw(-1, 3.7), jaw(1, 4.4),
+        jaw("jaw", -1, 3.7), jaw("serpent", 1, 4.4),
         after(0.2, impact(VENOM, 3), droplets(VENOM, 16, 13, 0.8, direction=[10, 170]), fumes),
     )
 
 
 def armor_breaker():
     """A giant sword drops on a shield and splits it."""
-    drop = [[0, 7], [0.12, 7.4, "OutQuad"], [0.25, -0.1, "InCubic"]]
+    drop = [[0, 3.6], [0.14, 4.4, "OutQuad"], [0.25, -0.1, "InCubic"]]
     halves = [
         emit(f"shield_{name}", size=3, life=0.65, direction=degrees, speed=8, gravity=20, spin=spin, alpha=LATE_FADE)
         for name, degrees, spin in (("left", 130, 150), ("right", 50, -150))
@@ -73,14 +73,13 @@ def silence_orb():
 
 
 def orb_in_flight():
-    held = dict(**every(1), life=1)
     return (
         emit("dot", **every(1, 70), trail=True, life=0.3, size=1.1, scale=SHRINK, color=[[0, "#d9b0ff"], [1, "#5a28b0"]], alpha=0.6),
         twinkles("#e6d0ff", 25, 0.7, loop=True, duration=1, trail=True, area=[0.6, 1.4]),
-        emit("glow", **held, size=4.5, color=ARCANE, additive=0.9),
-        emit("dot", **held, size=1.35, color="#e6d0ff"),
-        emit("dot", **held, size=1.15, color="#2a1040"),
-        emit("swirl", **held, size=2.3, spin=-1080, color="#d9b0ff", additive=0.5),
+        held("glow", 4.5, color=ARCANE, additive=0.9),
+        held("dot", 1.35, color="#e6d0ff"),
+        held("dot", 1.15, color="#2a1040"),
+        held("swirl", 2.3, spin=-1080, color="#d9b0ff", additive=0.5),
     )
 
 
@@ -134,9 +133,9 @@ def thunderstrike():
 
     def strike(x, size, delay):
         flicker = dict(frames=24, life=0.3, alpha=[[0, 1], [0.3, 1], [0.4, 0.4], [0.5, 1], [1, 0]], scaleY=2.6 / size)
-        bolts = emit("bolt", **flicker, size=size * 1.05, color=STORM, additive=0.5) + emit("bolt", **flicker, size=size, color="#fffbd0")
+        bolts = emit("bolt", **flicker, size=size * 1.05, color="#ffe95c") + emit("bolt", **flicker, size=size)
         ground = glow(STORM, size * 2.4, position=[0, 0.6]) + impact("#ffe95c", size) + sparks("#ffe95c", 9, 20, direction=[10, 170])
-        return at((x, 0), pillar(STORM, size * 0.9, 9, 0.25), bolts, ground, ground_ring(STORM, size * 2.6), delay=delay)
+        return at((x, 0), glow(STORM, size * 1.2, scaleY=7.5 / size, position=[0, 3.2]), bolts, ground, ground_ring(STORM, size * 2.6), delay=delay)
 
     cloud = dict(count=7, position=[-2.8, 6.7], travel=[5.6, 0], area=[0, 0.7], life=1.0, scale=[[0, 0], [0.15, 1, "OutBack"], [0.8, 1], [1, 0]])
     return (
@@ -191,7 +190,7 @@ def meteor():
 def grave_chains():
     """Chains spear out of a grave circle and cross over the prey."""
     thrust = [[0, 0], [0.12, 1, "OutBack"], [0.8, 0.96], [1, 0, "InCubic"]]
-    layout = ((-2.7, -36, 1.0), (2.7, 36, 1.0), (-1.3, -14, 0.85), (1.3, 16, 0.9), (-0.3, 24, 0.7), (0.4, -28, 0.72))
+    layout = ((-2.5, -46, 1.25), (2.5, 46, 1.25), (-1.0, -17, 1.1), (1.0, 19, 1.1), (-1.9, 16, 0.8), (2.0, -18, 0.8))
     chains = [
         at((x, 0), emit("chain", size=size, life=1.15, rotation=degrees, scaleY=thrust, behind=i > 3), smoke("#5d5480", 2, 1.1, 4, direction=[30, 150]), delay=0.12 + i * 0.03)
         for i, (x, degrees, size) in enumerate(layout)
@@ -248,7 +247,7 @@ def dragonfall():
             crack(EMBER, 11, 1.7), ground_ring(GOLD, 19, 0.6, count=2, duration=0.3), pillar(EMBER, 7, 15, 0.8),
             blast(3.8, 6, duration=0.3, position=[0, 1], travel=[0, 6.5], area=[1, 0], growth=0.7),
             flames(16, 2.1, direction=[0, 360], even=True, speed=[16, 22], drag=4, flatten=0.04, position=[0, 0.6], life=[0.7, 1]),
-            at((0, 1.4), glow(GOLD, 17, 0.5), impact(GOLD, 8, 0.25), ring(BLOOD, 15, 0.5, "roar"), sparks(GOLD, 30, 38, 1.1, direction=[0, 180])),
+            at((0, 1.4), glow(EMBER, 14, 0.35), impact(GOLD, 8, 0.25), ring(GOLD, 15, 0.5, "roar"), sparks(GOLD, 30, 38, 1.1, direction=[0, 180])),
             embers(EMBER, 36, area=[10, 2], position=[0, 1], duration=0.6, speed=[3, 8], size=[0.12, 0.3]),
         ),
     )
@@ -256,7 +255,7 @@ def dragonfall():
 
 def empower(color, *burst):
     """How the hero's own boons begin, and the circle that marks them while they last."""
-    circle = emit("runes", **every(1), life=1, size=4.2, spin=90, squash=GROUND, color=color, alpha=0.75, additive=0.5, behind=True)
+    circle = held("runes", 4.2, spin=90, squash=GROUND, color=color, alpha=0.75, additive=0.5, behind=True)
     start = ground_ring(color, 10) + pillar(color, 3.6, 9, 0.6, behind=True) + at(CHEST, glow(color, 8, 0.5), sparks(color, 16, 22, 0.8))
     return (circle, start, steady_glow(color, 5, position=CHEST, behind=True, alpha=[[0, 0], [0.5, 0.5], [1, 0]]), *burst)
 
@@ -291,21 +290,20 @@ def thorn_mail():
 def iron_will():
     steel = "#9cc4ff"
     dome = dict(size=5.2, color=steel, additive=0.6, position=CHEST)
-    circling = emit("shield", **every(2, 3), life=2, size=0.8, direction=0, radius=2.3, orbit=180, flatten=0.2, position=[0, 1.5], alpha=0.9)
     return empower(
         steel,
         emit("barrier", **dome, life=0.7, scale=[[0, 1.8], [0.3, 1, "OutCubic"]], alpha=IN_OUT),
         emit("barrier", **dome, **every(0.8), life=1.6, alpha=[[0, 0], [0.5, 0.55], [1, 0]]),
-        circling,
+        circling("shield", 3, 0.8, 2.3, position=[0, 1.2], alpha=0.9),
         at(OVERHEAD, rays(steel, 5.5, 0.9), emblem("shield", 2.3), twinkles(WHITE, 1, 2.4, position=[-0.5, 0.5], delay=0.25)),
     )
 
 
 def undying():
     """Wings of fire open behind the hero, who cannot die while they beat."""
-    flap = dict(**every(1), life=1, size=3.4, position=[0, 2.3], behind=True)
-    wings = [emit("wing", **flap, scaleX=side, turn=[[0, -8 * side], [0.5, 12 * side, "InOutSine"], [1, -8 * side, "InOutSine"]]) for side in (1, -1)]
-    halo = emit("ring", **every(1), life=1, size=1.6, squash=0.3, position=[0, 4.2], color="#ffe98a")
+    flap = dict(position=[0, 2.3], behind=True)
+    wings = [held("wing", 3.4, **flap, scaleX=side, turn=[[0, -8 * side], [0.5, 12 * side, "InOutSine"], [1, -8 * side, "InOutSine"]]) for side in (1, -1)]
+    halo = held("ring", 1.6, squash=0.3, position=[0, 4.2], color="#ffe98a")
     return empower(GOLD, at(CHEST, rays(GOLD, 12, 1.1, behind=True)), *wings, halo, twinkles(GOLD, 9, loop=True, duration=1, area=[5, 3.6], position=CHEST))
 
 

@@ -3,7 +3,7 @@
 import math
 import random
 
-from _drawing import disc, fill, group, masked, picture, polar, star
+from _drawing import disc, fill, group, picture, polar, star
 
 
 def billows(seed, count, spread, radius):
@@ -17,24 +17,25 @@ def cloud(lobes, colour, spread=1, swell=1, lift=0):
     return "".join(disc(x * spread - lift * r * 0.5, y * spread - lift * r, r * swell, colour) for x, y, r in lobes)
 
 
-def eaten(lobes, spread, bite, body):
-    """Smoke clears from within: a hole in the middle, and a bite out of each lobe."""
-    holes = "".join(disc(x * spread * 0.7, y * spread * 0.7 + r * 0.2, r * bite, "#000") for x, y, r in lobes)
-    return masked("m", disc(0, 0, 200) + holes, body)
+def thinned(lobes, thinning):
+    """Smoke clears by breaking into its lobes, which shrink each at its own pace; the heart goes first."""
+    paces = [1 + 0.25 * math.sin(i * 2.4) for i in range(len(lobes) - 1)] + [1.35]
+    return [(x, y, radius * (1 - thinning * pace)) for (x, y, radius), pace in zip(lobes, paces)]
 
 
-def puff(spread, bite):
-    lobes = billows(3, 6, 28, 22)
-    return picture(128, eaten(lobes, spread, bite, cloud(lobes, "#bdb8cc", spread) + cloud(lobes, "#fff", spread, 0.8, 0.16)))
+def puff(spread, thinning):
+    lobes = thinned(billows(3, 6, 28, 22), thinning)
+    return picture(128, cloud(lobes, "#c4bfd2", spread) + cloud(lobes, "#fff", spread, 0.8, 0.16))
 
 
-def blast(spread, bite, tones):
-    lobes = billows(8, 8, 58, 36)
-    body = cloud(lobes, tones[0], spread, min(spread, 1))
+def blast(spread, thinning, tones):
+    lobes = thinned(billows(8, 8, 58, 36), thinning)
+    swell = min(spread, 1)
+    body = cloud(lobes, tones[0], spread, swell)
     for depth, tone in enumerate(tones[1:], 1):
-        shrink = 1 - 0.21 * depth
-        body += cloud(lobes, tone, spread * (1 - 0.13 * depth**1.5), min(spread, 1) * shrink, 0.13)
-    return picture(240, eaten(lobes, spread, bite, body))
+        inward = 0.13 * depth**1.5 * max(0, 1 - thinning * 4)
+        body += cloud(lobes, tone, spread * (1 - inward), swell * (1 - 0.21 * depth), 0.13)
+    return picture(240, body)
 
 
 def flame(phase, tones):
@@ -52,13 +53,13 @@ def flame(phase, tones):
 
 
 def pictures():
-    for frame, shape in enumerate(((0.8, 0), (1, 0), (1.1, 0.5), (1.18, 0.85), (1.24, 1.1), (1.28, 1.28))):
+    for frame, shape in enumerate(((0.8, 0), (1, 0), (1.15, 0.12), (1.3, 0.32), (1.45, 0.52), (1.55, 0.72))):
         yield f"puff_{frame}", puff(*shape)
     hot, warm = ("#e0344b", "#ff6a3d", "#ffc94a", "#fff6e6"), ("#7a2440", "#e0344b", "#ff6a3d", "#ffc94a")
-    cooling, smoke = ("#3a2a44", "#7a2440", "#ff6a3d"), ("#33283f", "#55456a")
+    cooling, smoke = ("#3a2a44", "#7a2440", "#ff6a3d"), ("#4a3b5c", "#6f5f86")
     spikes = star([104, 66, 92, 60, 108, 70, 86, 62], 40)
     yield "blast_0", picture(240, fill(spikes, "#ffc94a") + group("scale(.7)", fill(spikes, "#fff6e6")))
-    stages = ((0.8, 0, hot), (1, 0, hot), (1.1, 0.3, warm), (1.17, 0.65, cooling), (1.22, 1, smoke), (1.26, 1.3, smoke))
+    stages = ((0.8, 0, hot), (1, 0, hot), (1.1, 0.06, warm), (1.2, 0.24, cooling), (1.32, 0.48, smoke), (1.42, 0.7, smoke))
     for frame, stage in enumerate(stages, 1):
         yield f"blast_{frame}", blast(*stage)
     for frame in range(5):

@@ -44,7 +44,7 @@ def tapered(points, first, last):
 
 
 def haloed(body, blur):
-    halo = f'<filter id="b" filterUnits="userSpaceOnUse" x="-200" y="-600" width="400" height="800">'
+    halo = '<filter id="b" filterUnits="userSpaceOnUse" x="-200" y="-600" width="400" height="800">'
     return f'{halo}<feGaussianBlur stdDeviation="{blur}"/></filter><g filter="url(#b)">{body}</g>{body}'
 
 
@@ -65,12 +65,25 @@ def rune_circle():
     return picture(256, hoop(122, 5) + hoop(92, 3) + hoop(44, 3) + disc(0, 0, 122, opacity=0.12) + marks + squares)
 
 
+def roar():
+    """A shock front: broken arcs with needles shooting through them."""
+    dice = random.Random(11)
+    body = gradient("g", [(0.5, 0), (0.9, 0.3), (1, 0)]) + disc(0, 0, 108, "url(#g)")
+    for start in range(0, 360, 60):
+        body += fill(crescent(start + 68, start, dice.uniform(96, 104), 8))
+        body += fill(crescent(start + 70, start + 30, dice.uniform(80, 86), 3), opacity=0.7)
+    for degrees in range(0, 360, 12):
+        turn, reach = degrees + dice.uniform(-4, 4), dice.uniform(8, 26)
+        body += fill(outline([polar(100 - reach, turn), polar(101, turn - 1.3), polar(101 + reach, turn), polar(101, turn + 1.3)]))
+    return picture(256, body)
+
+
 def crack():
     dice = random.Random(4)
-    body = fill(star([dice.uniform(24, 44) for _ in range(9)], 14))
+    body = fill(star([dice.uniform(40, 62) for _ in range(9)], 24))
     for i in range(9):
         tip = polar(dice.uniform(90, 120), i * 40 + dice.uniform(-9, 9))
-        body += tapered(jagged(dice, (0, 0), tip, 0.09, 3) + [tip], 12, 1)
+        body += tapered(jagged(dice, (0, 0), tip, 0.09, 3) + [tip], 20, 3)
     return picture(256, body)
 
 
@@ -81,11 +94,10 @@ def pictures():
     yield "spark", picture((-48, -10, 96, 20), fill("M-47 0L24-8Q40-7 47 0Q40 7 24 8Z"))
     yield "streak", picture((-160, -16, 320, 32), fill("M-158 0Q0-29 158 0Q0 29-158 0", opacity=0.4) + fill("M-158 0Q0-14 158 0Q0 14-158 0"))
     yield "twinkle", picture(96, soft + disc(0, 0, 34, "url(#g)", 0.6) + fill("M0-46Q4-4 46 0Q4 4 0 46Q-4 4-46 0Q-4-4 0-46"))
-    yield "burst_0", picture(192, fill(star([94, 52, 82, 48, 92, 58, 76, 46, 88, 54], 26)))
-    yield "burst_1", picture(192, fill(star([92, 60, 84, 94, 56, 88, 66], 28, 70)))
+    yield "burst", picture(192, fill(star([94, 52, 82, 48, 92, 58, 76, 46, 88, 54], 26)))
     yield "ring", picture(256, hoop(121, 8))
     yield "wave", picture(256, gradient("g", [(0.55, 0), (0.85, 0.25), (0.95, 0.6)]) + disc(0, 0, 124, "url(#g)") + hoop(122, 5))
-    yield "roar", picture(256, masked("m", disc(0, 0, 128) + disc(0, 0, 95, "#000"), fill(star([126, 113, 120] * 8, 101))))
+    yield "roar", roar()
     fade = gradient("g", [(0, 1), (0.4, 0.5), (1, 0)], attributes='gradientUnits="userSpaceOnUse" cx="0" cy="0" r="127"')
     yield "rays", picture(256, fade + around(7, fill("M0 0L128-17V17Z", "url(#g)") + group("rotate(26)", fill("M0 0L105-6V6Z", "url(#g)"))))
     across = gradient("a", [(0, 0), (0.25, 0.3), (0.42, 0.9), (0.58, 0.9), (0.75, 0.3), (1, 0)], "linear")

@@ -26,9 +26,17 @@ def jaw():
     fang = solid("M38-22Q80-10 50 84Q52 30 30-18Z", BONE, fill("M56-22Q68 20 50 84L90 0Z", BONE_SHADE))
     tooth = solid("M2-26H28L14 22Z", BONE, fill("M18-26L14 22L30-26Z", BONE_SHADE))
     side = solid("M70-8L94 6L80 36Z", BONE)
-    scales = line("M-70-30Q0-62 70-30", 7, "#a6f05a") + fill("M-120 20Q0-70 120 20Z", "#2f7a3a")
+    scales = mirrored(line("M38-44Q58-40 72-30", 6, "#a6f05a")) + fill("M-120 20Q0-70 120 20Z", "#2f7a3a")
     gum = solid("M-112 16Q-90-58 0-60Q90-58 112 16Q60-20 0-20Q-60-20-112 16Z", "#55b83c", scales)
-    return picture((-120, -66, 240, 156), mirrored(side + tooth + fang) + gum)
+    return mirrored(side + tooth + fang) + gum
+
+
+def serpent():
+    """The upper jaw, with the brow and eyes over it."""
+    markings = fill("M0-70L16-92L0-122L-16-92Z", "#2f7a3a") + mirrored(fill("M60-120L110-20H70Q78-70 50-120Z", "#3f9a3c"))
+    brow = solid("M-98-10Q-104-78-62-104Q0-126 62-104Q104-78 98-10Z", "#55b83c", markings)
+    eye = solid("M26-66L80-94Q84-52 26-66Z", "#ffe14a", line("M60-86V-62", 6, INK), 4) + line("M22-65L84-97", 7, INK)
+    return picture((-120, -124, 240, 214), brow + mirrored(eye) + jaw() + mirrored(line("M14-44L22-48", 6, INK)))
 
 
 def shield():
@@ -114,7 +122,8 @@ def pictures():
     for number, shape in enumerate(("M-22-8L-6-22L18-16L23 8L4 22L-18 14Z", "M-22 10L-10-20L22-10L12 20Z")):
         yield f"rock_{number}", picture(56, solid(shape, stone[0], fill("M-30 12L4 4L30-22V30H-30Z", stone[1]) + line("M-13-7L-5-14", 4, stone[2]), 4))
     yield "skull", skull()
-    yield "jaw", jaw()
+    yield "jaw", picture((-120, -66, 240, 156), jaw())
+    yield "serpent", serpent()
     yield "shield", picture(184, shield())
     yield "shield_left", shield_half(-1)
     yield "shield_right", shield_half(1)

@@ -1,0 +1,90 @@
+#include "engine/platform/host.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/platform/input.h"
+#include "engine/platform/time.h"
+#include "support/engine_test.h"
+
+namespace raxen {
+namespace {
+
+using testing::ElementsAre;
+
+/// An X server of its own, which DISPLAY names for as long as it lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 2>/dev/null", "r")) {
+    int number = 0;
+    if (std::fscanf(_output, "%d %d", &_process, &number) != 2) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  ~VirtualDisplay() {
+    kill(_process, SIGTERM);
+    pclose(_output);
+  }
+
+ private:
+  FILE* _output;
+  int _process = 0;
+};
+
+std::string Describe(const InputEvent& event) {
+  const Vec2 at = event.position;
+  switch (event.type) {
+    case InputEvent::Type::PointerDown:
+      return fmt::format("down {} {}", at.x, at.y);
+    case InputEvent::Type::PointerUp:
+      return "up";
+    case InputEvent::Type::Wheel:
+      return fmt::format("wheel {}", event.wheel.y);
+    case InputEvent::Type::KeyDown:
+      return event.key == Key::Escape ? "back" : fmt::format("key {}", static_cast<char>(event.key));
+    case InputEvent::Type::Text:
+      return "text " + event.text;
+    default:
+      return "";
+  }
+}
+
+TEST(LongHostTest, TurnsARealMouseAndKeyboardIntoInputAndASignalIntoAnOrderlyEnd) {
+  const VirtualDisplay display;
+  SystemClock clock;
+  Engine engine(clock);
+  Log::SetSink([](LogLevel, std::string_view) {});
+  Host host(engine, "HostTest", "none");
+  ASSERT_EQ(Screen::Size(), Screen::kDefaultSize);
+  const auto xdotool = [](const std::string& words) {
+    ASSERT_EQ(std::system(("xdotool search --sync --name HostTest " + words).c_str()), 0);
+  };
+
+  std::vector<std::string> seen;
+  bool hasSentInput = false;
+  Engine::On(FramePhase::Late).Add([&] {
+    if (Screen::Size() == Vec2{1024, 512} && !std::exchange(hasSentInput, true)) {
+      xdotool("mousemove --window %1 100 12 click --window 0 1 click --window 0 4 key --window 0 a Escape");
+    }
+    for (const InputEvent& event : Input::Events()) {
+      if (std::string text = Describe(event); !text.empty()) seen.push_back(text);
+    }
+    if (Input::WasKeyPressed(Key::Escape) || Time::RealNow() > 60) {
+      Engine::OnFocus().Add([&](bool hasFocus) { seen.push_back(hasFocus ? "focus" : "focus lost"); });
+      std::raise(SIGTERM);
+    }
+  });
+  Engine::OnPause().Add([&](bool isPaused) { seen.push_back(isPaused ? "pause" : "resume"); });
+  Engine::OnQuit().Add([&] { seen.push_back("quit"); });
+  xdotool("windowfocus --sync windowsize --sync 1024 512");
+  host.Run();
+
+  EXPECT_THAT(seen,
+              ElementsAre("down 100.5 499.5", "up", "wheel 1", "key A", "text a", "back", "focus lost", "pause", "quit"));
+}
+
+}  // namespace
+}  // namespace raxen
