@@ -1,9 +1,11 @@
 #include "engine/platform/host.h"
 
+#include <SDL2/SDL_events.h>
 #include <fmt/core.h>
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "engine/platform/input.h"
 #include "engine/platform/time.h"
@@ -56,8 +58,7 @@ TEST(LongHostTest, TurnsARealMouseAndKeyboardIntoInputAndASignalIntoAnOrderlyEnd
   const VirtualDisplay display;
   SystemClock clock;
   Engine engine(clock);
-  Log::SetSink([](LogLevel, std::string_view) {});
-  Host host(engine, "HostTest", "none");
+  Host host(engine, "HostTest", "icon");
   ASSERT_EQ(Screen::Size(), Screen::kDefaultSize);
   const auto xdotool = [](const std::string& words) {
     ASSERT_EQ(std::system(("xdotool search --sync --name HostTest " + words).c_str()), 0);
@@ -82,8 +83,41 @@ TEST(LongHostTest, TurnsARealMouseAndKeyboardIntoInputAndASignalIntoAnOrderlyEnd
   xdotool("windowfocus --sync windowsize --sync 1024 512");
   host.Run();
 
-  EXPECT_THAT(seen,
-              ElementsAre("down 100.5 499.5", "up", "wheel 1", "key A", "text a", "back", "focus lost", "pause", "quit"));
+  EXPECT_THAT(
+      seen, ElementsAre("down 100.5 499.5", "up", "wheel 1", "key A", "text a", "back", "focus lost", "pause", "quit"));
+}
+
+TEST(HostTest, KeepsToTheTargetFrameRateAndPlaysNothingWhileMinimised) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const SystemClock wallClock;
+  const VirtualClock clock;  // It stands still, so that each picture is one frame.
+  Engine engine(clock);
+  Host host(engine, "HostTest", "icon");
+  const auto post = [](SDL_WindowEventID what) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+    SDL_PushEvent(&event);
+  };
+
+  int frames = 0;
+  std::vector<int> framesAtPauseAndResume;
+  std::jthread restorer;
+  Engine::On(FramePhase::Late).Add([&] {
+    if (++frames == 5) post(SDL_WINDOWEVENT_MINIMIZED);
+    if (frames == 6) Engine::RequestQuit();
+  });
+  const double start = wallClock.Seconds();
+  Engine::OnPause().Add([&](bool isPaused) {
+    framesAtPauseAndResume.push_back(frames);
+    if (!isPaused || restorer.joinable()) return;
+    EXPECT_GE(wallClock.Seconds() - start, 0.19);
+    restorer = std::jthread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      post(SDL_WINDOWEVENT_RESTORED);
+    });
+  });
+  Time::SetTargetFrameRate(20);
+  host.Run();
+  EXPECT_THAT(framesAtPauseAndResume, ElementsAre(5, 5, 6));
 }
 
 }  // namespace
