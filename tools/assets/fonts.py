@@ -14,7 +14,7 @@ def _build(out, folder):
         for face in FACES:
             if not font.get(face):
                 raise AssetError(file, f'no files for the face "{face}"')
-            for name in font[face]:
+            for name in (entry["file"] for entry in font[face]):
                 installed = next(INSTALLED.rglob(name), None)
                 if installed is None:
                     raise AssetError(file, f'"{name}" is not installed; see tools/packages.txt')

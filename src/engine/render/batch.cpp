@@ -38,6 +38,7 @@ void Batch::SetMaterial(const Material& material) {
   _stamp.fill = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(Clamp01(material.fillPhase) * fill.a)};
   _stamp.brightness = material.brightness;
   _stamp.distanceEdge = material.distanceEdge;
+  _stamp.distanceSharpness = material.distanceSharpness;
   _stamp.grey = ToByte(material.grey);
   _stamp.additive = ToByte(material.additive);
 }

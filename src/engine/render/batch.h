@@ -31,6 +31,7 @@ struct DrawCall {
     std::array<uint8_t, 4> fill;
     float brightness;
     float distanceEdge;
+    float distanceSharpness;
     uint8_t textureSlot;
     uint8_t grey;
     uint8_t additive;
@@ -66,6 +67,7 @@ class Batch {
   void SetMaterial(const Material& material);
 
   /// Moves everything drawn from now on.
+  Vec2 Offset() const { return _offset; }
   void SetOffset(Vec2 offset) { _offset = offset; }
 
   /// Until the matching PopClip, nothing is painted outside `area` or the clips before it.

@@ -22,29 +22,28 @@ constexpr const char* kVertexShader = R"(
 attribute vec4 a_place;
 attribute vec4 a_color;
 attribute vec4 a_fill;
-attribute vec2 a_levels;
+attribute vec3 a_levels;
 attribute vec3 a_switches;
 varying vec4 v_place;     // u, v, brightness, distance edge
 varying vec4 v_color;
 varying vec4 v_fill;
-varying vec3 v_switches;  // texture slot, grey, additive
+varying vec4 v_switches;  // texture slot, grey, additive, distance sharpness
 void main() {
   gl_Position = vec4(a_place.xy, 0.0, 1.0);
-  v_place = vec4(a_place.zw, a_levels);
+  v_place = vec4(a_place.zw, a_levels.xy);
   v_color = vec4(a_color.rgb * a_color.a, a_color.a);
   v_fill = a_fill;
-  v_switches = a_switches * vec3(255.0, 1.0, 1.0);
+  v_switches = vec4(a_switches * vec3(255.0, 1.0, 1.0), a_levels.z);
 })";
 
 // Colours are premultiplied, so adding light is the usual blend with an alpha of 0 and needs no change of state.
 constexpr const char* kFragmentShader = R"(
-#extension GL_OES_standard_derivatives : enable
 precision highp float;
 uniform sampler2D u_textures[TEXTURES];
 varying vec4 v_place;
 varying vec4 v_color;
 varying vec4 v_fill;
-varying vec3 v_switches;
+varying vec4 v_switches;
 #define SAMPLE(slot) texture2D(u_textures[slot], v_place.xy, -0.35)
 void main() {
 #if TEXTURES == 1
@@ -53,8 +52,7 @@ void main() {
   float slot = v_switches.x;
   vec4 color = slot < 0.5 ? SAMPLE(0) : slot < 1.5 ? SAMPLE(1) : slot < 2.5 ? SAMPLE(2) : SAMPLE(3);
 #endif
-  float perPixel = max(length(vec2(dFdx(color.a), dFdy(color.a))), 0.002);
-  if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) / perPixel + 0.5, 0.0, 1.0));
+  if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) * v_switches.w + 0.5, 0.0, 1.0));
   color *= v_color;
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), v_switches.y);
   color.rgb = mix(color.rgb, v_fill.rgb * color.a, v_fill.a);
@@ -73,7 +71,7 @@ constexpr Attribute kAttributes[] = {
     {"a_place", 4, GL_FLOAT, offsetof(DrawCall::Point, x)},
     {"a_color", 4, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, color)},
     {"a_fill", 4, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, fill)},
-    {"a_levels", 2, GL_FLOAT, offsetof(DrawCall::Point, brightness)},
+    {"a_levels", 3, GL_FLOAT, offsetof(DrawCall::Point, brightness)},
     {"a_switches", 3, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, textureSlot)},
 };
 

@@ -23,9 +23,10 @@ struct Material {
   /// 0 covers what lies behind, 1 adds light to it.
   float additive = 0;
 
-  /// Above 0 the texture is a distance field (glyphs), and the shape is wherever it exceeds this value. The edge is
-  /// one screen pixel soft at any scale.
+  /// Above 0 the texture is a distance field (glyphs), and the shape is wherever it exceeds this value.
   float distanceEdge = 0;
+  /// The screen pixels over which the field would rise from 0 to 1. It keeps the edge one pixel soft at any scale.
+  float distanceSharpness = 1;
 };
 
 }  // namespace raxen

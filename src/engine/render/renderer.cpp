@@ -49,11 +49,12 @@ void Renderer::DrawGlow(Batch& batch, float opacity) {
   constexpr float kWidthPerViewHeight = 0.004f;
   const float width = material.glow * kWidthPerViewHeight * batch.View().Height();
   batch.SetMaterial({.fillColor = material.glowColor, .fillPhase = 1, .fade = 0.7f * opacity, .additive = 0.3f});
+  const Vec2 offset = batch.Offset();
   for (int i = 0; i < kStamps; ++i) {
-    batch.SetOffset(Vec2::AtAngle(90 + 360.0f * i / kStamps) * width);
+    batch.SetOffset(offset + Vec2::AtAngle(90 + 360.0f * i / kStamps) * width);
     Draw(batch);
   }
-  batch.SetOffset({});
+  batch.SetOffset(offset);
 }
 
 }  // namespace raxen

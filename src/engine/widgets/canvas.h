@@ -11,7 +11,7 @@ namespace raxen {
 ///
 /// A canvas below another one is placed like any widget, but is drawn at its own sort order and is not clipped, and
 /// its touches do not bubble out of it. A Renderer in the tree (particles, a skeleton) is drawn in its turn at its
-/// widget's pivot, one world unit to a canvas unit, so its object wants a scale of about 100.
+/// widget's pivot, one world unit to a canvas unit, so one made for the world wants a scale of 100.
 class Canvas final : public Widget {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};

@@ -6,26 +6,29 @@
 namespace raxen {
 namespace {
 
-/// How far the shape's edge is from each pixel of one column: downwards and upwards only, and no more than `limit`.
-/// Pixels on the edge know it to a fraction of a pixel from their coverage.
-void MeasureColumn(const float* coverage, float* distance, int count, int stride, float limit) {
-  float run = limit;
-  for (int i = 0; i < count; ++i) {
-    const float covered = coverage[i * stride];
-    run = covered > 0 ? 0.5f - covered : run + 1;
-    distance[i * stride] = run < limit ? run : limit;
+/// For each pixel, how far the nearest covered point is straight up or down, and no more than `limit`. Pixels on the
+/// edge know it to a fraction from their coverage.
+std::vector<float> MeasureColumns(const std::vector<float>& coverage, size_t width, float limit) {
+  std::vector<float> distances(coverage.size(), limit);
+  const float* covered = coverage.data();
+  float* distance = distances.data();
+  for (size_t i = width, count = coverage.size(); i < count; ++i) {
+    const float fromAbove = covered[i] > 0 ? 0.5f - covered[i] : distance[i - width] + 1;
+    if (fromAbove < limit) distance[i] = fromAbove;
   }
-  for (int i = count - 2; i >= 0; --i) {
-    const float below = distance[(i + 1) * stride] + 1;
-    if (below < distance[i * stride]) distance[i * stride] = below;
+  for (size_t i = coverage.size() - width; i-- > 0;) {
+    const float fromBelow = distance[i + width] + 1;
+    if (fromBelow < distance[i]) distance[i] = fromBelow;
   }
+  return distances;
 }
 
 /// The distance to the nearest covered point from pixel `x` of a row, given each column's own distance.
 float Nearest(const float* coverage, const float* columns, int width, int x, float limit) {
   float best = limit * limit;
   for (int step = 0; static_cast<float>((step - 1) * (step - 1)) < best; ++step) {
-    for (const int column : {x - step, x + step}) {
+    const int sides[] = {x - step, x + step};
+    for (const int column : sides) {
       if (column < 0 || column >= width) continue;
       const float covered = coverage[column];
       const float across = covered > 0 ? static_cast<float>(step) + 0.5f - covered : static_cast<float>(step);
@@ -52,7 +55,7 @@ ByteImage BuildDistanceField(const ByteImage& coverage, int oversampling, int sp
   const size_t area = static_cast<size_t>(width) * height;
 
   // Outside the shape we look for the nearest ink, inside it for the nearest paper.
-  std::vector<float> ink(area, 0.0f), paper(area, 1.0f), toInk(area), toPaper(area);
+  std::vector<float> ink(area, 0.0f), paper(area, 1.0f);
   for (int y = 0; y < coverage.height; ++y) {
     const std::uint8_t* source = &coverage.pixels[static_cast<size_t>(y) * coverage.width];
     float* inkRow = &ink[static_cast<size_t>(y + margin) * width + margin];
@@ -62,10 +65,8 @@ ByteImage BuildDistanceField(const ByteImage& coverage, int oversampling, int sp
       paperRow[x] = 1 - inkRow[x];
     }
   }
-  for (int x = 0; x < width; ++x) {
-    MeasureColumn(&ink[x], &toInk[x], height, width, limit);
-    MeasureColumn(&paper[x], &toPaper[x], height, width, limit);
-  }
+  const std::vector<float> toInk = MeasureColumns(ink, width, limit);
+  const std::vector<float> toPaper = MeasureColumns(paper, width, limit);
 
   for (int y = 0; y < field.height; ++y) {
     const size_t row = static_cast<size_t>(y * oversampling + oversampling / 2) * width;

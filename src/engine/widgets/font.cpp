@@ -6,13 +6,11 @@
 
 #include "engine/core/per_run.h"
 #include "engine/platform/resources.h"
+#include "engine/widgets/rich_text.h"
 #include "engine/widgets/typeface.h"
 
 namespace raxen {
 namespace {
-
-/// In the order of Face.
-constexpr const char* kFaceNames[] = {"body", "title"};
 
 struct LoadedFonts {
   std::map<std::string, std::optional<Font>, std::less<>> byName;
@@ -28,12 +26,7 @@ const Font* Font::Load(std::string_view name) {
     const std::string folder(name.substr(0, name.rfind('/') + 1));
     Resources::ReadJson(entry->first + ".json", [&](const nlohmann::json& json) {
       Font font;
-      for (size_t face = 0; face < font._faces.size(); ++face) {
-        for (const auto& file : json.at(kFaceNames[face])) {
-          if (Typeface* typeface = Typeface::Open(folder + file.get<std::string>()))
-            font._faces[face].push_back(typeface);
-        }
-      }
+      font._faces = {ReadFace(json.at("body"), folder), ReadFace(json.at("title"), folder)};
       entry->second = std::move(font);
     });
   }
@@ -43,10 +36,22 @@ const Font* Font::Load(std::string_view name) {
 const Font* Font::Default() { return Load("Font/Default"); }
 
 const Glyph* Font::Find(Face face, char32_t code) const {
-  for (Typeface* typeface : _faces[static_cast<size_t>(face)]) {
+  for (const auto& [typeface, omitted] : _faces[static_cast<size_t>(face)]) {
+    if (omitted.find(code) != std::u32string::npos) continue;
     if (const Glyph* glyph = typeface->Find(code)) return glyph;
   }
   return code != U'?' ? Find(face, U'?') : nullptr;
+}
+
+std::vector<Font::Source> Font::ReadFace(const nlohmann::json& files, const std::string& folder) {
+  std::vector<Source> sources;
+  for (const auto& entry : files) {
+    Source source{Typeface::Open(folder + entry.at("file").get<std::string>())};
+    const std::string omit = entry.value("omit", "");
+    for (std::string_view rest = omit; !rest.empty();) source.omitted += TakeCharacter(rest);
+    if (source.typeface != nullptr) sources.push_back(std::move(source));
+  }
+  return sources;
 }
 
 }  // namespace raxen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +18,7 @@ enum class Face {
 };
 
 /// A set of typefaces that go together, read from a JSON asset that lists the font files of each Face. A character
-/// that the first file lacks, or draws blank, comes from the next.
+/// that the first file lacks, draws blank or is told to `omit` comes from the next.
 class Font {
  public:
   /// The font of that asset name ("Font/Korean"), which stays loaded. A missing one is logged and gives null.
@@ -29,7 +31,14 @@ class Font {
   const Glyph* Find(Face face, char32_t code) const;
 
  private:
-  std::array<std::vector<Typeface*>, 2> _faces;
+  struct Source {
+    Typeface* typeface;
+    std::u32string omitted;
+  };
+
+  static std::vector<Source> ReadFace(const nlohmann::json& files, const std::string& folder);
+
+  std::array<std::vector<Source>, 2> _faces;
 };
 
 }  // namespace raxen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/input.h"
 #include "engine/render/batch.h"
 #include "engine/widgets/typeface.h"
 
@@ -12,19 +13,29 @@ constexpr int kOversampling = 3;
 constexpr int kSpread = 10;
 constexpr float kTexelsPerEm = static_cast<float>(Typeface::kRasterSize) / kOversampling;
 
-// The outermost texel is never drawn, so that filtering cannot reach into a neighbour.
-static_assert(GlyphAtlas::kReach * kTexelsPerEm <= kSpread - 1);
+/// How much the field changes over an em.
+constexpr float kSlope = kTexelsPerEm / (2 * kSpread);
+
+/// How many ems beyond its ink a glyph can be drawn. The last texel is spared, or filtering would reach a neighbour.
+constexpr float kReach = (kSpread - 1) / kTexelsPerEm;
 
 Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 }  // namespace
 
-float GlyphAtlas::EdgeFor(float grown) { return 0.5f - std::min(grown, kReach) * kTexelsPerEm / (2 * kSpread); }
+void GlyphAtlas::Draw(Batch& batch, const Glyph& glyph, float grown, const Affine& placement, Color color) {
+  const float pixelsPerEm =
+      (placement.xAxis.Length() + placement.yAxis.Length()) / 2 * Screen::Size().y / batch.View().Height();
+  if (!(pixelsPerEm >= 1)) return;
+  // The soft half pixel of the edge must end within the field, or the corners of the quad would show.
+  const float margin = std::min(grown + 1 / pixelsPerEm, kReach);
+  Material material = batch.CurrentMaterial();
+  material.distanceEdge = 0.5f - std::min(grown, margin - 0.5f / pixelsPerEm) * kSlope;
+  material.distanceSharpness = pixelsPerEm / kSlope;
+  batch.SetMaterial(material);
 
-void GlyphAtlas::Draw(Batch& batch, const Glyph& glyph, float margin, const Affine& placement, Color color) {
   const auto known = _cells.find(&glyph);
   const Cell cell = known != _cells.end() ? known->second : Add(batch, glyph);
-  margin = std::min(margin, kReach);
 
   const Rect texels = Rect{ToVec2(cell.x, cell.y), ToVec2(cell.x + cell.width, cell.y + cell.height)}.Grown(
       margin * kTexelsPerEm - kSpread);

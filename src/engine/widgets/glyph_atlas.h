@@ -14,16 +14,11 @@ struct Glyph;
 /// A glyph enters when it is first drawn; when the texture is full, it starts over.
 class GlyphAtlas {
  public:
-  /// How far from a glyph's edge its field is good, in ems.
-  static constexpr float kReach = 0.1875f;
-
   explicit GlyphAtlas(int side = 2048) : _texture(side, side) {}
 
-  /// The Material::distanceEdge that draws glyphs `grown` ems bolder on every side.
-  static float EdgeFor(float grown);
-
-  /// Draws `glyph` as far as `margin` ems around its ink. `placement` maps ems from the pen.
-  void Draw(Batch& batch, const Glyph& glyph, float margin, const Affine& placement, Color color);
+  /// Draws `glyph`, `grown` ems bolder on every side. `placement` maps ems from the pen. It leaves the batch's material
+  /// set up for distance fields.
+  void Draw(Batch& batch, const Glyph& glyph, float grown, const Affine& placement, Color color);
 
  private:
   struct Cell {

@@ -4,7 +4,6 @@
 
 #include "engine/core/numeric.h"
 #include "engine/core/per_run.h"
-#include "engine/platform/input.h"
 #include "engine/render/batch.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/drawable.h"
@@ -68,23 +67,14 @@ struct TextPainter {
 
   void DrawGlyph(const Character& character, float grown, const Affine& placement, Color color) const {
     if (character.glyph == nullptr || !character.glyph->hasInk) return;
-    grown += character.weight;
-    SetEdge(GlyphAtlas::EdgeFor(grown));
-    atlas.Draw(context.batch, *character.glyph, grown + emsPerPixel / character.scale, placement, color);
+    atlas.Draw(context.batch, *character.glyph, grown + character.weight, placement, color);
   }
 
   void DrawSprite(const Character& character, const Affine& placement) const {
     const Rect area{{TextShape::kSpriteBearing, -TextShape::kSpriteHeight / 2},
                     {character.advance / character.scale - TextShape::kSpriteBearing, TextShape::kSpriteHeight / 2}};
-    SetEdge(0);
-    context.batch.Draw(*character.sprite, area, placement, context.groupTint.WithAlpha(Alpha()));
-  }
-
-  void SetEdge(float edge) const {
-    if (context.batch.CurrentMaterial().distanceEdge == edge) return;
-    Material material = context.batch.CurrentMaterial();
-    material.distanceEdge = edge;
     context.batch.SetMaterial(material);
+    context.batch.Draw(*character.sprite, area, placement, context.groupTint.WithAlpha(Alpha()));
   }
 
   float Alpha() const { return context.color.a; }
@@ -93,7 +83,8 @@ struct TextPainter {
   const TextStyle& style;
   const TextShape::Fitting& fitting;
   std::span<const Character> characters;
-  float emsPerPixel;
+  /// As it was before the first glyph.
+  Material material = context.batch.CurrentMaterial();
   GlyphAtlas& atlas = PerRun<GlyphAtlas>();
 };
 
@@ -154,17 +145,11 @@ void TextBlock::DrawText(const DrawContext& context) const {
   if (_text.empty()) return;
   const TextShape::Fitting& fitting = Shape().Fit(context.rect.Size());
   const auto characters = _shape->Characters();
-  const float pixelsPerUnit = std::min(context.transform.xAxis.Length(), context.transform.yAxis.Length()) *
-                              Screen::Size().y / context.batch.View().Height();
-  if (!(pixelsPerUnit > 0)) return;
-
-  const TextPainter painter{context, _style, fitting,
-                            characters.first(std::min(characters.size(), Saturate<size_t>(_visibleCharacters))),
-                            1 / (pixelsPerUnit * fitting.size)};
+  const size_t visible = std::min(characters.size(), Saturate<size_t>(_visibleCharacters));
+  const TextPainter painter{context, _style, fitting, characters.first(visible)};
   if (_style.shadow != Vec2{}) painter.DrawOutline(_style.shadow);
   if (_style.outline > 0) painter.DrawOutline({});
   painter.DrawFill();
-  painter.SetEdge(0);
 }
 
 TextShape& TextBlock::Shape() const {

@@ -28,7 +28,7 @@ struct TextStyle {
   /// From one line to the next.
   float lineHeight = 1.25f;
   /// At most 0.16.
-  float outline = 0.09f;
+  float outline = 0.1f;
   Color outlineColor = Color::Rgb(0x1b1226);
   /// A copy in the outline's colour, moved by this much.
   Vec2 shadow = {};
