@@ -52,7 +52,7 @@ void Renderer::DrawGlow(Batch& batch, float opacity) {
   const Vec2 offset = batch.Offset();
   for (int i = 0; i < kStamps; ++i) {
     batch.SetOffset(offset + Vec2::AtAngle(90 + 360.0f * i / kStamps) * width);
-    Draw(batch);
+    DrawSolidParts(batch);
   }
   batch.SetOffset(offset);
 }

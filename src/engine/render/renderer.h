@@ -57,8 +57,11 @@ class Renderer : public Component, public Tintable {
   Material material;
 
  protected:
-  /// Paints in world coordinates, with the material already set. While it glows it is called several times a picture.
+  /// Paints in world coordinates, with the material already set.
   virtual void Draw(Batch& batch) = 0;
+
+  /// What the glowing outline is drawn around.
+  virtual void DrawSolidParts(Batch& batch) { Draw(batch); }
 
  private:
   void DrawGlow(Batch& batch, float opacity);

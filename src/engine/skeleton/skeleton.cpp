@@ -63,11 +63,12 @@ std::optional<Vec2> Skeleton::BonePosition(std::string_view bone) const {
   return _bones[index].toFeet.origin;
 }
 
-void Skeleton::Draw(Batch& batch, const Affine& placement, Color tint) const {
+void Skeleton::Draw(Batch& batch, const Affine& placement, Color tint, Slots slots) const {
   Pose();
   const SkeletonData& data = Data();
   const int skin = ShownSkin();
   for (int slot = 0; slot < std::ssize(data.slots); ++slot) {
+    if (slots == Slots::Solid && data.slots[slot].isLight) continue;
     const float alpha = tint.a * Clamp01(_alphas[slot]);
     const SkeletonData::Attachment* attachment = data.FindAttachment(skin, slot, _attachments[slot]);
     if (alpha <= 0 || !attachment || !attachment->Picture()) continue;
@@ -102,11 +103,21 @@ void Skeleton::Blend(const AnimationTrack& track, float weight) const {
     BonePose& bone = _bones[timeline.bone];
     const float value = timeline.value.At(track.time);
     switch (timeline.channel) {
-      case Animation::Channel::X: bone.position.x += value * weight; break;
-      case Animation::Channel::Y: bone.position.y += value * weight; break;
-      case Animation::Channel::Rotation: bone.rotation += value * weight; break;
-      case Animation::Channel::ScaleX: bone.scale.x *= Lerp(1.0f, value, weight); break;
-      case Animation::Channel::ScaleY: bone.scale.y *= Lerp(1.0f, value, weight); break;
+      case Animation::Channel::X:
+        bone.position.x += value * weight;
+        break;
+      case Animation::Channel::Y:
+        bone.position.y += value * weight;
+        break;
+      case Animation::Channel::Rotation:
+        bone.rotation += value * weight;
+        break;
+      case Animation::Channel::ScaleX:
+        bone.scale.x *= Lerp(1.0f, value, weight);
+        break;
+      case Animation::Channel::ScaleY:
+        bone.scale.y *= Lerp(1.0f, value, weight);
+        break;
     }
   }
   for (const Animation::AlphaTimeline& timeline : track.animation->alphas) {

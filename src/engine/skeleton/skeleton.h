@@ -18,6 +18,8 @@ class Batch;
 /// A name that the skeleton lacks is logged, and the call changes nothing.
 class Skeleton {
  public:
+  enum class Slots { All, Solid };
+
   const SkeletonDataAsset* Asset() const { return _asset; }
 
   /// Empty while there is no asset.
@@ -46,7 +48,7 @@ class Skeleton {
   std::optional<Vec2> BonePosition(std::string_view bone) const;
 
   /// `placement` maps world units from the figure's feet to the batch's coordinates.
-  void Draw(Batch& batch, const Affine& placement, Color tint = {}) const;
+  void Draw(Batch& batch, const Affine& placement, Color tint = {}, Slots slots = Slots::All) const;
 
  private:
   struct BonePose {

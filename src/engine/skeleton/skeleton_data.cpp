@@ -116,8 +116,8 @@ SkeletonData SkeletonData::Parse(const json& document) {
     data.bones.push_back({bone.at("name"), parent, {bone.value("x", 0.0f), bone.value("y", 0.0f)}});
   }
   for (const json& slot : document.at("slots")) {
-    data.slots.push_back(
-        {slot.at("name"), Require(data.bones, "bone", slot.at("bone")), slot.at("attachment"), slot.value("alpha", 1.0f)});
+    data.slots.push_back({slot.at("name"), Require(data.bones, "bone", slot.at("bone")), slot.at("attachment"),
+                          slot.value("alpha", 1.0f), slot.value("light", false)});
   }
   const json& skins = document.at("skins");
   data.skins.push_back(ParseSkin("default", skins.at("default"), data));

@@ -81,6 +81,8 @@ struct SkeletonData {
     /// What the slot shows at rest, and how strongly.
     std::string attachment;
     float alpha = 1;
+    /// An aura or a trail: part of the picture, but not of the figure's outline.
+    bool isLight = false;
   };
   struct Attachment {
     /// Looked up when it is first drawn, so a skeleton that is never seen loads no pictures.

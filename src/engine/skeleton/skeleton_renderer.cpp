@@ -10,6 +10,10 @@ Vec2 SkeletonRenderer::BoneWorldPosition(std::string_view bone) const {
 
 void SkeletonRenderer::Draw(Batch& batch) { _figure.Draw(batch, Object().LocalToWorld(), Tint()); }
 
+void SkeletonRenderer::DrawSolidParts(Batch& batch) {
+  _figure.Draw(batch, Object().LocalToWorld(), Tint(), Skeleton::Slots::Solid);
+}
+
 void SkeletonRenderer::OnFrame() { _figure.State().Advance(Time::Delta()); }
 
 }  // namespace raxen

@@ -18,6 +18,7 @@ class SkeletonRenderer : public Renderer {
 
  protected:
   void Draw(Batch& batch) override;
+  void DrawSolidParts(Batch& batch) override;
 
  private:
   void OnFrame() override;

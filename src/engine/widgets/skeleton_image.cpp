@@ -1,7 +1,6 @@
 #include "engine/widgets/skeleton_image.h"
 
 #include "engine/platform/time.h"
-#include "engine/render/batch.h"
 
 namespace raxen {
 
@@ -14,13 +13,7 @@ void SkeletonImage::Draw(const DrawContext& context) {
   if (!(_figure.Height() > 0)) return;
   const float zoom = context.rect.Height() / _figure.Height();
   const Affine feet = Affine::From({context.rect.Center().x, context.rect.min.y}, 0, {zoom, zoom});
-
-  const Material before = context.batch.CurrentMaterial();
-  Material material;
-  material.grey = context.isGrey ? 1 : 0;
-  context.batch.SetMaterial(material);
   _figure.Draw(context.batch, context.transform * feet, context.color);
-  context.batch.SetMaterial(before);
 }
 
 void SkeletonImage::OnFrame() { _figure.State().Advance(Time::UnscaledDelta()); }

@@ -48,7 +48,8 @@ class Figure:
             "scale": self.scale / ART_UNITS_PER_WORLD_UNIT, "width": self._width, "height": self._height,
             "mirrored": not self._faces_right, "bones": bones,
             "slots": [{"name": name, "bone": self._bone_of(name), "attachment": next(iter(self._attachments(name))),
-                       "alpha": self._rest_alpha(name)} for name in self._slots],
+                       "alpha": self._rest_alpha(name), "light": group.get("data-loose") == "light"}
+                      for name, group in self._slots.items()],
             "skins": self._skins(), "animations": animations,
         }
 
