@@ -6,39 +6,51 @@
 namespace raxen {
 namespace {
 
-/// For each pixel, how far the nearest covered point is straight up or down, and no more than `limit`. Pixels on the
-/// edge know it to a fraction from their coverage.
-std::vector<float> MeasureColumns(const std::vector<float>& coverage, size_t width, float limit) {
-  std::vector<float> distances(coverage.size(), limit);
-  const float* covered = coverage.data();
-  float* distance = distances.data();
-  for (size_t i = width, count = coverage.size(); i < count; ++i) {
-    const float fromAbove = covered[i] > 0 ? 0.5f - covered[i] : distance[i - width] + 1;
-    if (fromAbove < limit) distance[i] = fromAbove;
-  }
-  for (size_t i = coverage.size() - width; i-- > 0;) {
-    const float fromBelow = distance[i + width] + 1;
-    if (fromBelow < distance[i]) distance[i] = fromBelow;
-  }
-  return distances;
-}
+constexpr float kFull = 255;
 
-/// The distance to the nearest covered point from pixel `x` of a row, given each column's own distance.
-float Nearest(const float* coverage, const float* columns, int width, int x, float limit) {
-  float best = limit * limit;
-  for (int step = 0; static_cast<float>((step - 1) * (step - 1)) < best; ++step) {
-    const int sides[] = {x - step, x + step};
-    for (const int column : sides) {
-      if (column < 0 || column >= width) continue;
-      const float covered = coverage[column];
-      const float across = covered > 0 ? static_cast<float>(step) + 0.5f - covered : static_cast<float>(step);
-      const float along = covered > 0 ? 0 : columns[column];
-      const float squared = across * across + along * along;
-      if (squared < best) best = squared;
+/// Finds how far the pixels of some rows of a picture are from its nearest ink, up to a limit: first straight up and
+/// down, then by trying the columns on either side. Partly covered pixels place the edge to a fraction of a pixel.
+class InkFinder {
+ public:
+  /// The rows are the middle ones of each `step`.
+  InkFinder(const ByteImage& image, int step, int limit) : _limit(limit), _stride(image.width + 2 * limit) {
+    _vertical.assign(static_cast<size_t>(_stride) * (image.height / step), static_cast<float>(limit));
+    Sweep(image, step, 0, 1);
+    Sweep(image, step, image.height - 1, -1);
+  }
+
+  float DistanceAt(int x, int row) const {
+    const float* centre = &_vertical[static_cast<size_t>(row) * _stride + _limit + x];
+    float best = *centre * *centre;
+    // Ink in a column that is `columns` away is at least half a pixel less than that away.
+    float across = 1;
+    for (int columns = 1; columns <= _limit && across * (across - 1) < best; ++columns, ++across) {
+      const float vertical = centre[-columns] < centre[columns] ? centre[-columns] : centre[columns];
+      const bool isInked = vertical < 0.5f;
+      const float squared = isInked ? (across + vertical) * (across + vertical) : across * across + vertical * vertical;
+      best = squared < best ? squared : best;
+    }
+    return std::sqrt(best);
+  }
+
+ private:
+  void Sweep(const ByteImage& image, int step, int firstRow, int direction) {
+    std::vector<float> runs(image.width, static_cast<float>(_limit));
+    float* run = runs.data();
+    for (int y = firstRow; y >= 0 && y < image.height; y += direction) {
+      const std::uint8_t* ink = &image.pixels[static_cast<size_t>(y) * image.width];
+      for (int x = 0; x < image.width; ++x) run[x] = ink[x] != 0 ? 0.5f - ink[x] * (1 / kFull) : run[x] + 1;
+      if (y % step != step / 2) continue;
+      float* vertical = &_vertical[static_cast<size_t>(y / step) * _stride + _limit];
+      for (int x = 0; x < image.width; ++x) vertical[x] = run[x] < vertical[x] ? run[x] : vertical[x];
     }
   }
-  return std::sqrt(best);
-}
+
+  int _limit;
+  /// Each row has a margin of the limit on both sides, which spares the search any test of bounds.
+  int _stride;
+  std::vector<float> _vertical;
+};
 
 }  // namespace
 
@@ -48,36 +60,26 @@ ByteImage BuildDistanceField(const ByteImage& coverage, int oversampling, int sp
   field.height = (coverage.height + oversampling - 1) / oversampling + 2 * spread;
   field.pixels.resize(static_cast<size_t>(field.width) * field.height);
 
-  const int width = field.width * oversampling;
-  const int height = field.height * oversampling;
   const int margin = spread * oversampling;
-  const auto limit = static_cast<float>(margin);
-  const size_t area = static_cast<size_t>(width) * height;
-
-  // Outside the shape we look for the nearest ink, inside it for the nearest paper.
-  std::vector<float> ink(area, 0.0f), paper(area, 1.0f);
+  ByteImage padded{field.width * oversampling, field.height * oversampling};
+  padded.pixels.resize(static_cast<size_t>(padded.width) * padded.height);
   for (int y = 0; y < coverage.height; ++y) {
-    const std::uint8_t* source = &coverage.pixels[static_cast<size_t>(y) * coverage.width];
-    float* inkRow = &ink[static_cast<size_t>(y + margin) * width + margin];
-    float* paperRow = &paper[static_cast<size_t>(y + margin) * width + margin];
-    for (int x = 0; x < coverage.width; ++x) {
-      inkRow[x] = static_cast<float>(source[x]) / 255;
-      paperRow[x] = 1 - inkRow[x];
-    }
+    std::copy_n(coverage.pixels.begin() + y * coverage.width, coverage.width,
+                padded.pixels.begin() + (y + margin) * padded.width + margin);
   }
-  const std::vector<float> toInk = MeasureColumns(ink, width, limit);
-  const std::vector<float> toPaper = MeasureColumns(paper, width, limit);
+  ByteImage negative = padded;
+  for (std::uint8_t& pixel : negative.pixels) pixel = ~pixel;
+  const InkFinder fromOutside(padded, oversampling, margin);
+  const InkFinder fromInside(negative, oversampling, margin);
 
-  for (int y = 0; y < field.height; ++y) {
-    const size_t row = static_cast<size_t>(y * oversampling + oversampling / 2) * width;
-    for (int x = 0; x < field.width; ++x) {
-      const int column = x * oversampling + oversampling / 2;
-      const float covered = ink[row + column];
-      float inside = covered - 0.5f;
-      if (covered <= 0) inside = -Nearest(&ink[row], &toInk[row], width, column, limit);
-      if (covered >= 1) inside = Nearest(&paper[row], &toPaper[row], width, column, limit);
-      field.pixels[static_cast<size_t>(y) * field.width + x] =
-          static_cast<std::uint8_t>(std::lround(std::clamp(0.5f + inside / (2 * limit), 0.0f, 1.0f) * 255));
+  std::uint8_t* texel = field.pixels.data();
+  for (int row = 0; row < field.height; ++row) {
+    const std::uint8_t* ink = &padded.pixels[static_cast<size_t>(row * oversampling + oversampling / 2) * padded.width];
+    for (int x = oversampling / 2; x < padded.width; x += oversampling) {
+      float depth = ink[x] / kFull - 0.5f;
+      if (ink[x] == 0) depth = -fromOutside.DistanceAt(x, row);
+      if (ink[x] == kFull) depth = fromInside.DistanceAt(x, row);
+      *texel++ = static_cast<std::uint8_t>((0.5f + depth / static_cast<float>(2 * margin)) * kFull + 0.5f);
     }
   }
   return field;

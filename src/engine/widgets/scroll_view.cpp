@@ -109,13 +109,16 @@ void ScrollView::AddBar(const Sprite* thumb, Color color, float thickness) {
   if (thumb != nullptr) image.SetSprite(thumb);
 }
 
+// Asking for the content's rectangle has the Viewport place it, which brings the offset and its bound up to date.
+void ScrollView::LayOut() const { _content->LocalRect(); }
+
 float ScrollView::Offset() const {
-  _content->LocalRect();
+  LayOut();
   return RawOffset();
 }
 
 float ScrollView::MaxOffset() const {
-  _content->LocalRect();
+  LayOut();
   return _maxOffset;
 }
 

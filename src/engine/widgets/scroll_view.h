@@ -56,6 +56,7 @@ class ScrollView final : public Widget, public DragHandler, public WheelHandler 
   float Along(Vec2 move) const { return _axis == ScrollAxis::Vertical ? move.y : -move.x; }
   float LengthOf(Vec2 size) const { return _axis == ScrollAxis::Vertical ? size.y : size.x; }
   float RawOffset() const { return Along(_content->AnchoredPosition()); }
+  void LayOut() const;
   void SetRawOffset(float offset);
   void Move(float offset);
   void Coast(float seconds);
