@@ -176,8 +176,8 @@ TEST_F(PictureTest, TheDeviceGivesThePixelsThatEachMaterialPromises) {
       {"additive", {.additive = 1}, kRed, {255, 0, 128}},
       {"filled", {.fillColor = {0, 1, 0, 0.5f}, .fillPhase = 2}, kRed, {127, 128, 0}},
       {"grey and bright", {.brightness = 2, .grey = 1}, kRed, {153, 153, 153}},
-      {"inside a distance field", {.distanceEdge = 0.4f}, {0.75f, 0.75f}, {255, 255, 255}},
-      {"outside a distance field", {.distanceEdge = 0.6f}, {0.75f, 0.75f}, {0, 0, 128}},
+      {"inside a distance field", {.distanceEdge = 0.4f, .distanceSharpness = 20}, {0.75f, 0.75f}, {255, 255, 255}},
+      {"outside a distance field", {.distanceEdge = 0.6f, .distanceSharpness = 20}, {0.75f, 0.75f}, {0, 0, 128}},
   };
   constexpr int kColumn = 8;
   const auto flag = Sprite::Load("flag");
