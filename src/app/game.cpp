@@ -1,0 +1,50 @@
+#include "app/game.h"
+
+#include <fmt/core.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "app/scenes.h"
+#include "app/wiring.h"
+#include "engine/core/random.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/device.h"
+#include "engine/platform/host.h"
+#include "engine/platform/user_folder.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+
+namespace raxen {
+
+Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
+  if (Storage::Open(setup.dataFolder) == Storage::OpenResult::InUse) {
+    throw std::runtime_error("Raxen is already running; close it first.");
+  }
+  Random::Seed(setup.seed);
+  WirePorts();
+  RegisterScenes();
+  if (setup.prepare) setup.prepare();
+}
+
+void Game::Start() { Scenes::LoadNow(kStartUpScene); }
+
+int PlayInWindow(const std::string& name, const std::function<void()>& prepare) {
+  try {
+    const SystemClock clock;
+    const auto detectAndPrepare = [&] {
+      Device::Detect();
+      if (prepare) prepare();
+    };
+    Game game(clock, {UserDataFolder("Emberfox", name), std::random_device()(), detectAndPrepare});
+    Host host(game.GetEngine(), name, "icon");
+    game.Start();
+    host.Run();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace raxen

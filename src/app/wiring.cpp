@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace raxen {
+
+void WirePorts() {}
+
+}  // namespace raxen
