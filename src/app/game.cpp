@@ -7,6 +7,7 @@
 
 #include "app/scenes.h"
 #include "app/wiring.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/user_folder.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "online/online_services.h"
 
 namespace raxen {
 
@@ -22,12 +24,16 @@ Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
     throw std::runtime_error("Raxen is already running; close it first.");
   }
   Random::Seed(setup.seed);
+  OnlineServices::BeforeFirstScene(clock);
   WirePorts();
   RegisterScenes();
   if (setup.prepare) setup.prepare();
 }
 
-void Game::Start() { Scenes::LoadNow(kStartUpScene); }
+void Game::Start() {
+  Scenes::LoadNow(kStartUpScene);
+  OnlineServices::AfterFirstScene();
+}
 
 int PlayInWindow(const std::string& name, const std::function<void()>& prepare) {
   try {
@@ -38,6 +44,7 @@ int PlayInWindow(const std::string& name, const std::function<void()>& prepare) 
     };
     Game game(clock, {UserDataFolder("Emberfox", name), std::random_device()(), detectAndPrepare});
     Host host(game.GetEngine(), name, "icon");
+    AudioDevice::Open();
     game.Start();
     host.Run();
     return 0;

@@ -15,7 +15,8 @@ namespace raxen {
 namespace {
 
 /// Plays lines of the script on one start of the game. Returns whether the script asked for another start.
-bool PlayOneStart(const PlaytestOptions& options, VirtualClock& clock, std::vector<std::string>& errors, int& lineNumber) {
+bool PlayOneStart(const PlaytestOptions& options, VirtualClock& clock, std::vector<std::string>& errors,
+                  int& lineNumber) {
   Game game(clock, {options.dataFolder, options.seed, [&] { Playtest::Prepare(options, errors); }});
   game.Start();
   Playtest playtest(game.GetEngine(), clock, errors);

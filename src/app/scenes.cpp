@@ -1,13 +1,26 @@
 #include "app/scenes.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/asset_manager.h"
+#include "framework/sound_manager.h"
+#include "gamedata/save/data_scenes.h"
+#include "online/online_services.h"
+#include "ui/game_ui.h"
 
 namespace raxen {
 namespace {
 
-void BuildStartUpScene() {}
+void BuildStartUpScene() {
+  AddBootDataManagers();
+  OnlineServices::AddManagers(nullptr);
+}
 
-void BuildGameScene() {}
+void BuildGameScene() {
+  SceneObject::Create("SoundManager").AddComponent<SoundManager>();
+  SceneObject::Create("AssetManager").AddComponent<AssetManager>();
+  AddGameDataManagers();
+  BuildGameUi();
+}
 
 }  // namespace
 

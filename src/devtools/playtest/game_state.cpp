@@ -6,13 +6,25 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widget_query.h"
+#include "framework/inhouse/enum_utils.h"
+#include "gamedata/save/player_data_manager.h"
 
 namespace raxen {
 
 using nlohmann::json;
 
 json DescribeGameState() {
-  return {{"scene", Scenes::ActiveName()}, {"battle", nullptr}, {"saves", nullptr}, {"stat", nullptr}};
+  json state = {{"scene", Scenes::ActiveName()}, {"battle", nullptr}, {"saves", nullptr}, {"stat", nullptr}};
+  const auto* store = PlayerDataManager::TryGetInstance();
+  if (store == nullptr || !store->IsReady()) return state;
+
+  const PlayerDataContainer& player = PlayerDataManager::PlayerDataContainer();
+  for (const eDataType type : kPartTypes) state["saves"][ToStorageKey(type)] = json::parse(player.Find(type)->ToJson());
+  for (int index = 0; index < static_cast<int>(Enum_StatType::Count); ++index) {
+    const auto type = static_cast<Enum_StatType>(index);
+    state["stat"][EnumUtils::ToEnumString(type)] = player.Stat[type];
+  }
+  return state;
 }
 
 json DescribeScreen() {

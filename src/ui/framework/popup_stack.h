@@ -1,0 +1,30 @@
+#pragma once
+
+namespace raxen {
+
+/// A screen that can stand on the PopupStack. It leaves the stack when it is destroyed.
+class IPopup {
+ public:
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~IPopup();
+};
+
+/// The open screens, in the order they were opened: the back key closes the top one. The stack only keeps the order; it
+/// neither shows nor hides anything.
+class PopupStack {
+ public:
+  /// Plays the opening sound, unless `popup` is on top already.
+  static void Push(IPopup& popup);
+
+  /// Takes `popup` off wherever it lies, and plays the closing sound if it was there.
+  static void Pop(IPopup& popup);
+
+  /// The top screen, or null.
+  static IPopup* Peek();
+  static int Count();
+};
+
+}  // namespace raxen

@@ -1,0 +1,104 @@
+#include "ui/framework/ui_manager.h"
+
+#include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/time.h"
+#include "framework/debug.h"
+#include "framework/game_event.h"
+#include "gamedata/save/content_unlock_manager.h"
+#include "gamedata/spec/localize.h"
+#include "ui/framework/ui_popup_ok.h"
+
+namespace raxen {
+
+namespace {
+
+/// Just short of a tenth of a second, so that six frames are never too few by a rounding.
+constexpr double kBackKeyRest = 0.0999;
+constexpr int kMostScreensClosed = 100;
+
+bool Admits(Enum_ContentType content) { return ContentUnlockManager::Instance().IsUnlock(content, false); }
+
+void Quit() {
+  GameEvent::Trigger(Enum_GameEventType::ApplicationQuit);
+  Engine::RequestQuit();
+}
+
+}  // namespace
+
+bool UIManager::IsOpen() const { return PopupStack::Count() > 0; }
+
+void UIManager::CloseCurrentPopUp() {
+  if (IPopup* top = PopupStack::Peek()) top->Close();
+}
+
+void UIManager::CloseAllPopUp() {
+  for (int closed = 0; closed < kMostScreensClosed && IsOpen(); ++closed) CloseCurrentPopUp();
+  if (const IPopup* stuck = PopupStack::Peek()) {
+    Debug::LogError("모든 팝업 닫기 실패");
+    Debug::LogError(TypeName(typeid(*stuck)));
+  }
+}
+
+void UIManager::Open(Enum_UIType uiType) {
+  switch (uiType) {
+    case Enum_UIType::PlayerGrowth_Gold:
+      break;
+
+    case Enum_UIType::PlayerGrowth_Stat:
+      break;
+
+    case Enum_UIType::PlayerGrowth_Promotion:
+      Admits(Enum_ContentType::Awakening);
+      break;
+
+    case Enum_UIType::Equipment:
+      break;
+
+    case Enum_UIType::Skill:
+      Admits(Enum_ContentType::Summon);
+      break;
+
+    case Enum_UIType::Gacha_Weapon:
+      Admits(Enum_ContentType::Summon);
+      break;
+
+    case Enum_UIType::Gacha_Skill:
+      Admits(Enum_ContentType::Summon);
+      break;
+
+    case Enum_UIType::Dungeon:
+      Admits(Enum_ContentType::GoblinDungeon);
+      break;
+  }
+}
+
+void UIManager::OpenWithQuestTrigger(Enum_QuestTrigger trigger) {
+  switch (trigger) {
+    case Enum_QuestTrigger::Gacha:
+      return Open(Enum_UIType::Gacha_Weapon);
+    case Enum_QuestTrigger::GradeUpEquipment:
+    case Enum_QuestTrigger::LevelUpEquipment:
+    case Enum_QuestTrigger::RollOptionEquipment:
+    case Enum_QuestTrigger::ForgeEquipment:
+      return Open(Enum_UIType::Equipment);
+    case Enum_QuestTrigger::EnterDungeon:
+      return Open(Enum_UIType::Dungeon);
+    case Enum_QuestTrigger::LevelUpGoldGrowth:
+      return Open(Enum_UIType::PlayerGrowth_Gold);
+    case Enum_QuestTrigger::LevelUpSkill:
+      return Open(Enum_UIType::Skill);
+    default:
+      return;
+  }
+}
+
+void UIManager::OnFrame() {
+  if (!Input::WasKeyPressed(Key::Escape) || _backButtonDisable || Time::RealNow() - _lastTime < kBackKeyRest) return;
+  _lastTime = Time::RealNow();
+  if (IsOpen()) return CloseCurrentPopUp();
+  UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Exit"), Localize::GetString("UIPopup_Exit_Desc"), Quit,
+                               [] {});
+}
+
+}  // namespace raxen

@@ -1,0 +1,14 @@
+#include "ui/framework/ui_reward_popup.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+void UI_RewardPopup::Layout(kit::Node root) {
+  root.Panel(kit::Shape::Rays, kit::kGold.WithAlpha(0.4f)).Sized(1500).Spins();
+  auto dialog = root.Dialog(kit::Size::Medium);
+  dialog.Title("UIPopup_Reward").Tint(kit::kGold);
+  dialog.ItemWell().Bind(FIELD(_contentTransform));
+  dialog.ButtonRow().Primary(FIELD(_btnOKButton), "UI_OK", HANDLER(OnClickOKButton));
+}
+
+}  // namespace raxen

@@ -1,0 +1,22 @@
+#include "ui/framework/ui_reward_slot.h"
+#include "ui/framework/ui_toast_equipment.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+void UI_Toast_Equipment_Type::Layout(kit::Node root) {
+  root.Sized(112).Tap(HANDLER(OnClick));
+  root.Part(FIELD(_rewardSlot)).Fill();
+  root.Icon("icons/upgrade", 44).At(anchor::kTopRight, 8, 8);
+}
+
+void UI_Toast_Equipment::Layout(kit::Node root) {
+  // Just above the bottom menu.
+  auto panel = root.Panel(kit::Shape::Notice).At(anchor::kBottomRight, -kit::kMargin, 184).Blocks().Pops();
+  panel.AsColumn(kit::kTightGap).Padding({20, 14, 20, 22});
+  panel.Label(kit::Type::SmallNumber, "UIToast_Equipment").Tint(kit::kGold);
+  panel.Row().Align(anchor::kCenter).Bind(FIELD(_parent));
+  _prefab = kit::PrefabOf<UI_Toast_Equipment_Type>();
+}
+
+}  // namespace raxen

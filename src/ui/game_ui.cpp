@@ -1,0 +1,59 @@
+#include "ui/game_ui.h"
+
+#include "ui/framework/canvases.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_popup_currency.h"
+#include "ui/framework/ui_popup_item_info.h"
+#include "ui/framework/ui_popup_offline_reward.h"
+#include "ui/framework/ui_popup_ok.h"
+#include "ui/framework/ui_reward_popup.h"
+#include "ui/framework/ui_toast_equipment.h"
+#include "ui/framework/ui_toasts.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+namespace {
+
+void BuildHud() {
+  const kit::Node hud = kit::MakeCanvas("Hud", kit::Layer::Hud);
+  hud.Part<Canvas_TopRight>();
+  hud.Part<UI_Toast_Equipment>();
+}
+
+// A screen is created, and so hidden, in this order; the one opened last is in front.
+void BuildScreens() {
+  const kit::Node screens = kit::MakeCanvas("Screens", kit::Layer::Screens).With<Canvas_Popup>();
+  screens.Part<UI_Popup_Currency>();
+}
+
+}  // namespace
+
+void BuildGameUi() {
+  SceneObject::Create("UIManager").AddComponent<UIManager>();
+  BuildNotices();
+  BuildScreens();
+  BuildHud();
+}
+
+void BuildNotices() {
+  const kit::Node notices = kit::MakeCanvas("Notices", kit::Layer::Notices);
+  notices.Part<UI_RewardPopup>();
+  notices.Part<UI_Popup_OfflineReward>();
+
+  const kit::Node toasts = kit::MakeCanvas("Toasts", kit::Layer::Toasts);
+  toasts.Part<UI_Toast_PlayerPower>();
+  toasts.Part<UI_Toast_RuneResult>();
+  toasts.Part<UI_Toast_Message>();
+  toasts.Part<UI_Popup_ItemInfo>();
+
+  // The fight's banners stay behind whatever screen the player is busy with.
+  const kit::Node banners = kit::MakeCanvas("Banners", kit::Layer::Banners);
+  banners.Part<UI_Toast_Levelup>();
+  banners.Part<UI_Toast_StageAlert>();
+  banners.Part<UI_Toast_StageClear>();
+
+  kit::MakeCanvas("Dialogs", kit::Layer::Dialogs).Part<UI_Popup_OK>();
+}
+
+}  // namespace raxen
