@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "battle/characters/character_ability.h"
 
 namespace raxen {
 
+class AnimationState;
 class SkeletonRenderer;
 class SkeletonDataAsset;
 
@@ -17,6 +17,7 @@ class AnimationAbility final : public CharacterAbility {
   void InitSize();
 
   SkeletonRenderer& Animation() const { return *_animation; }
+  class AnimationState& AnimationState() const;
 
   /// In world units, at the model's present scale.
   float Height() const;
@@ -37,8 +38,8 @@ class AnimationAbility final : public CharacterAbility {
   void SetSkin(std::string_view skinName);
   void SetSkeletonSize(float size);
 
-  /// Where a bone is in the world, if the skeleton has it.
-  std::optional<Vec3> BonePosition(std::string_view name) const;
+  /// Where a bone is in the world.
+  Vec3 BonePosition(std::string_view name) const;
 
  private:
   SkeletonRenderer* _animation = nullptr;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 namespace raxen {
 
-class CharacterObject;
+class MonsterObject;
 class PlayerObject;
 
-/// Gives a fighter what all of them have: a model with a skeleton and a shadow, a state machine, movement and buffs.
-void AddFighterParts(CharacterObject& fighter);
+// Both are for use inside a prefab or a scene's build, before the fighter is created.
 
-/// Gives a hero those and his own: detection, stats, weapon, attack and rage.
+/// Gives a hero his model and his abilities.
 void AddPlayerParts(PlayerObject& player);
+
+/// Gives a monster its model and its abilities. One that `flinches` breaks off its attack at every hit, and can be
+/// thrown back.
+void AddMonsterParts(MonsterObject& monster, bool flinches, std::string_view deathEffect);
 
 }  // namespace raxen

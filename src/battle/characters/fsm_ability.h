@@ -56,7 +56,7 @@ class FSMAbility final : public CharacterAbility {
   /// Registers a new S, made of the fighter, its machine and `args`.
   template <class S, class... Args>
   void Register(StateId type, Args... args) {
-    Register(type, std::make_unique<S>(*_onwerObject, *_stateMachine, args...));
+    Register(type, std::make_unique<S>(_onwerObject, _stateMachine, args...));
   }
 
   void Initialize(StateId type);

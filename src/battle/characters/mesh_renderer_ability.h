@@ -23,7 +23,7 @@ class MeshRendererAbility final : public CharacterAbility {
   /// A higher order is drawn further back.
   void SetSortingOrder(int order);
 
-  void SetFlash(Color color, float value);
+  void SetFlashColor(Color color) { _flashColor = color; }
   void Flash();
   void FillBlack(float duration);
   void ToggleOutline(bool isOn);

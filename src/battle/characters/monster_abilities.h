@@ -30,8 +30,6 @@ class MonsterVFXContainer final : public Component {
   void PlayDeathVFX(Vec3 position, float scale);
 
  private:
-  void OnDeactivate() override;
-
   ParticleEffect* _deathParticle;
 };
 

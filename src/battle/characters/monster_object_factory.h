@@ -19,10 +19,4 @@ class MonsterObjectFactory final : public ObjectMultiPool<MonsterObjectFactory, 
   std::vector<const SkeletonDataAsset*> BossSkeletonDataAssets;
 };
 
-/// Adds the factory to `object`, with the game's skeletons and every kind of monster.
-MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object);
-
-/// Gives a monster its model and abilities. One that `flinches` breaks off its attack at every hit, and can be pushed.
-void AddMonsterParts(MonsterObject& monster, bool flinches);
-
 }  // namespace raxen

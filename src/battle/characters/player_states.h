@@ -128,7 +128,7 @@ class PlayerRaxenState : public PlayerSwingState {
 /// Closes the distance to the nearest monster in `dashTime` seconds.
 class PlayerDashState : public PlayerState<CoroutineState> {
  public:
-  PlayerDashState(CharacterObject& owner, StateMachine& stateMachine, float dashTime);
+  PlayerDashState(CharacterObject* owner, StateMachine* stateMachine, float dashTime);
 
   Task<> Enter_Coroutine() override;
   void Exit() override;

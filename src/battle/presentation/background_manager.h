@@ -40,6 +40,7 @@ class BackgroundManager final : public SingletonBehaviour<BackgroundManager> {
   void OnStart() override;
   void Show(std::string setName, bool useScroll);
   void FollowView();
+  Tween TurnGround(float degrees, float seconds);
   void SetGroundAngle(float degrees);
 
   Sky* _sky = nullptr;

@@ -10,7 +10,7 @@ struct BlackoutPreset;
 /// Fades the view to a colour and back, either behind the fighters or over them.
 class BlackoutManager final : public SingletonBehaviour<BlackoutManager> {
  public:
-  /// Replaces the running blackout, leaving nothing of it.
+  /// Replaces the running blackout, leaving nothing of it. The preset must outlast it.
   void PlayBlackOut(const BlackoutPreset& preset);
 
   /// The blackout that hides a switch of battles.
@@ -21,7 +21,7 @@ class BlackoutManager final : public SingletonBehaviour<BlackoutManager> {
 
  private:
   void OnAttach() override;
-  Task<> BlackOut(BlackoutPreset preset);
+  Task<> BlackOut(const BlackoutPreset* preset);
   Task<> Fade(Color color, float from, float to, float seconds);
 
   Renderer* _targetBackground = nullptr;

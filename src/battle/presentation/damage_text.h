@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "battle/characters/damage_type.h"
-#include "engine/core/random.h"
 #include "framework/object_pool.h"
 
 namespace raxen {
@@ -15,8 +14,8 @@ class WorldText;
 /// A floating damage number. Its kind picks a state of assets/animators/damage_text.json, at whose end it hides.
 class DamageText final : public GameBehaviour {
  public:
-  /// `lift` raises the figures above the number's place, clear of others. A higher `order` is drawn on top.
-  void Show(Vec3 position, double damage, Enum_DamageType damageType, float lift, int order);
+  /// `lift` raises the figures above the number's place, clear of others.
+  void Show(Vec3 position, double damage, Enum_DamageType damageType, float lift);
   void Hide() { SafeSetActive(false); }
 
   void SetAnimationName(Enum_DamageType damageType);
@@ -43,11 +42,8 @@ class DamageTextFactory final : public ObjectPool<DamageTextFactory, DamageText>
 
  private:
   void OnAttach() override;
-  void ShowAt(Vec3 position, double damage, Enum_DamageType damageType, float lift);
 
   bool _useRandomPosition = true;
-  Rng _scatter;
-  int _shownCount = 0;
 
   // One swing hits a group that stands close together, so the numbers of one frame are stacked.
   int64_t _stackFrame = -1;

@@ -9,13 +9,13 @@ struct SlowPreset;
 /// Plays moments of slow motion. It is the only writer of the global time scale.
 class SlowManager final : public SingletonBehaviour<SlowManager> {
  public:
-  /// Replaces the running one. A higher `speed` makes it shorter.
+  /// Replaces the running one. A higher `speed` makes it shorter. The preset must outlast it.
   void PlaySlowMotion(const SlowPreset& preset, float speed);
   void OnBattleClear();
 
  private:
   void OnDeactivate() override;
-  static Task<> SlowMotion(SlowPreset preset, float speed);
+  static Task<> SlowMotion(const SlowPreset* preset, float speed);
 
   Routine _slowMotion;
 };

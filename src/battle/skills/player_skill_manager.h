@@ -64,6 +64,8 @@ class PlayerSkillManager final : public SingletonBehaviour<PlayerSkillManager>, 
   bool MayCastAutomatically() const;
 
   template <class Visit>
+  void ForEachPassive(Visit visit);
+  template <class Visit>
   void ForEachEquipped(Visit visit);
 
   SceneObject* _playerSkillParent = nullptr;

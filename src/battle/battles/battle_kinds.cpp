@@ -1,0 +1,19 @@
+#include "battle/battles/battle_kinds.h"
+
+#include "battle/battles/wave_battle.h"
+#include "engine/core/type_name.h"
+
+namespace raxen {
+
+namespace {
+
+template <class... Kinds>
+void AddEach(SceneObject& parent) {
+  (parent.CreateChild(TypeName<Kinds>()).template AddComponent<Kinds>(), ...);
+}
+
+}  // namespace
+
+void AddBattles(SceneObject& parent) { AddEach<WaveBattle>(parent); }
+
+}  // namespace raxen

@@ -1,0 +1,46 @@
+#include "battle/characters/monster_kinds.h"
+
+#include "battle/battles/stage_monsters.h"
+#include "battle/characters/character_prefabs.h"
+#include "battle/characters/monster_object_factory.h"
+#include "engine/skeleton/skeleton_library.h"
+
+namespace raxen {
+
+namespace {
+
+struct MonsterTraits {
+  int poolAmount = 1;
+  /// A boss does not flinch, or the hero's blows would keep him from ever striking.
+  bool flinches = false;
+  const char* deathEffect = "death";
+};
+
+template <class Monster>
+Prefab<MonsterObject> Kind(Enum_MonsterType type, MonsterTraits traits) {
+  return [type, traits](SceneObject& object) -> MonsterObject& {
+    object.SetName(TypeName<Monster>());
+    auto& monster = object.AddComponent<Monster>();
+    monster.MonsterType = type;
+    monster.PoolAmount = traits.poolAmount;
+    AddMonsterParts(monster, traits.flinches, traits.deathEffect);
+    return monster;
+  };
+}
+
+}  // namespace
+
+MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object) {
+  using Type = Enum_MonsterType;
+  auto& factory = object.AddComponent<MonsterObjectFactory>();
+  factory.SkeletonDataAssets = SkeletonLibrary::List("monsters");
+  factory.BossSkeletonDataAssets = SkeletonLibrary::List("bosses");
+  factory.m_ItemsToPool = {
+      Kind<StageMonsterObject>(Type::StageMonster, {.poolAmount = 12, .flinches = true}),
+      Kind<StageMiniBossMonster>(Type::StageMiniBossMonster, {.flinches = true}),
+      Kind<StageBossMonster>(Type::StageBossMonster, {.deathEffect = "death_boss"}),
+  };
+  return factory;
+}
+
+}  // namespace raxen
