@@ -1,4 +1,4 @@
-#include "online/samples/network_test_main.h"
+#include "online/samples/network_samples.h"
 
 #include "engine/async/waits.h"
 #include "engine/platform/device.h"
