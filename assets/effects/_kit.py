@@ -39,7 +39,9 @@ def at(position, *parts, delay=0):
     moved = []
     for emitter in (emitter for part in parts for emitter in part):
         x, y = emitter.get("position", (0, 0))
-        moved.append({**emitter, "position": [x + position[0], y + position[1]], "delay": emitter.get("delay", 0) + delay})
+        moved.append(
+            {**emitter, "position": [x + position[0], y + position[1]], "delay": emitter.get("delay", 0) + delay}
+        )
     return moved
 
 
@@ -91,7 +93,9 @@ def steady_glow(color, size, **members):
 def impact(color, size, life=0.2, **members):
     """A spiky star with a white heart."""
     shared = dict(life=life, scale=[[0, 0.5], [0.25, 1, "OutCubic"], [1, 0, "InCubic"]], spin=60)
-    return _emit("burst", dict(shared, color=color, size=size), members) + _emit("burst", dict(shared, size=size * 0.62), members)
+    return _emit("burst", dict(shared, color=color, size=size), members) + _emit(
+        "burst", dict(shared, size=size * 0.62), members
+    )
 
 
 def ring(color, size, life=0.35, sprite="wave", **members):
@@ -120,8 +124,12 @@ def pillar(color, width, height, life=0.5, **members):
 
 
 def sparks(color, count, speed, size=0.5, **members):
-    defaults = dict(count=count, speed=[speed / 2, speed], size=[size * 0.6, size], life=[0.2, 0.42], drag=5, align=True)
-    return _emit("spark", dict(defaults, stretch=0.03, scale=SHRINK, color=[[0, WHITE], [0.35, color]], additive=0.3), members)
+    defaults = dict(
+        count=count, speed=[speed / 2, speed], size=[size * 0.6, size], life=[0.2, 0.42], drag=5, align=True
+    )
+    return _emit(
+        "spark", dict(defaults, stretch=0.03, scale=SHRINK, color=[[0, WHITE], [0.35, color]], additive=0.3), members
+    )
 
 
 def twinkles(color, count, size=0.6, **members):
@@ -135,8 +143,21 @@ def embers(color, count, **members):
 
 
 def smoke(color, count, size, speed, **members):
-    defaults = dict(count=count, size=[size * 0.6, size], speed=[speed / 2, speed], life=[0.4, 0.65], drag=5, gravity=-3)
-    return _emit("puff", dict(defaults, frames="life", color=color, alpha=CLEARING, rotation=[-40, 40], scale=[[0, 0.6], [1, 1.15, "OutCubic"]]), members)
+    defaults = dict(
+        count=count, size=[size * 0.6, size], speed=[speed / 2, speed], life=[0.4, 0.65], drag=5, gravity=-3
+    )
+    return _emit(
+        "puff",
+        dict(
+            defaults,
+            frames="life",
+            color=color,
+            alpha=CLEARING,
+            rotation=[-40, 40],
+            scale=[[0, 0.6], [1, 1.15, "OutCubic"]],
+        ),
+        members,
+    )
 
 
 def dust(count=8, size=1.5, speed=14, color=DUST, **members):
@@ -145,7 +166,11 @@ def dust(count=8, size=1.5, speed=14, color=DUST, **members):
 
 def debris(sprite, count, speed, size, **members):
     defaults = dict(count=count, speed=[speed / 2, speed], size=[size / 2, size], life=[0.5, 0.8], direction=[35, 145])
-    return _emit(sprite, dict(defaults, gravity=speed * 2.2, rotation=[0, 360], spin=[-500, 500], scale=[[0.7, 1], [1, 0]]), members)
+    return _emit(
+        sprite,
+        dict(defaults, gravity=speed * 2.2, rotation=[0, 360], spin=[-500, 500], scale=[[0.7, 1], [1, 0]]),
+        members,
+    )
 
 
 def droplets(color, count, speed, size=0.6, **members):
@@ -153,37 +178,57 @@ def droplets(color, count, speed, size=0.6, **members):
 
 
 def blast(size, count=1, **members):
-    defaults = dict(frames="life", count=count, size=[size * 0.85, size], life=[0.45, 0.55], rotation=[-30, 30], gravity=-5)
+    defaults = dict(
+        frames="life", count=count, size=[size * 0.85, size], life=[0.45, 0.55], rotation=[-30, 30], gravity=-5
+    )
     return _emit("blast", dict(defaults, alpha=CLEARING, scale=[[0, 0.75], [1, 1.1, "OutCubic"]]), members)
 
 
 def flames(count, size, color=None, **members):
     """Fire in its own colours, or a ghostly one in the given colour."""
-    defaults = dict(frames=14, count=count, size=[size * 0.6, size], life=[0.45, 0.7], direction=UP, speed=[1, 2.5], scale=POP)
-    return _emit("wisp", dict(defaults, color=color, additive=0.45), members) if color else _emit("flame", defaults, members)
+    defaults = dict(
+        frames=14, count=count, size=[size * 0.6, size], life=[0.45, 0.7], direction=UP, speed=[1, 2.5], scale=POP
+    )
+    return (
+        _emit("wisp", dict(defaults, color=color, additive=0.45), members)
+        if color
+        else _emit("flame", defaults, members)
+    )
 
 
 def slash(color, size, life=0.26, **members):
     shared = dict(frames="life", life=life, scale=[[0, 0.92], [1, 1.08, "OutQuad"]])
-    return _emit("slash", dict(shared, color=color, size=size), members) + _emit("slash", dict(shared, size=size * 0.97, alpha=0.6, additive=1, color=CREAM), members)
+    return _emit("slash", dict(shared, color=color, size=size), members) + _emit(
+        "slash", dict(shared, size=size * 0.97, alpha=0.6, additive=1, color=CREAM), members
+    )
 
 
 def cut(color, length, degrees, life=0.22, **members):
     """The thin flash of a blade passing through."""
-    shared = dict(life=life, rotation=degrees, scaleX=[[0, 0.3], [0.3, 1, "OutCubic"]], scaleY=[[0, 1.2], [1, 0, "InQuad"]])
-    return _emit("streak", dict(shared, color=color, size=length), members) + _emit("streak", dict(shared, size=length * 0.6), members)
+    shared = dict(
+        life=life, rotation=degrees, scaleX=[[0, 0.3], [0.3, 1, "OutCubic"]], scaleY=[[0, 1.2], [1, 0, "InQuad"]]
+    )
+    return _emit("streak", dict(shared, color=color, size=length), members) + _emit(
+        "streak", dict(shared, size=length * 0.6), members
+    )
 
 
 def emblem(sprite, size, life=0.9, **members):
     """A picture that pops up, hangs for a moment and fades as it rises."""
-    return _emit(sprite, dict(size=size, life=life, scale=APPEAR, alpha=LATE_FADE, y=[[0.5, 0], [1, 0.6, "InQuad"]]), members)
+    return _emit(
+        sprite, dict(size=size, life=life, scale=APPEAR, alpha=LATE_FADE, y=[[0.5, 0], [1, 0.6, "InQuad"]]), members
+    )
 
 
 def rays(color, size, life, **members):
-    return _emit("rays", dict(color=color, size=size, life=life, spin=35, scale=APPEAR, alpha=IN_OUT, additive=0.7), members)
+    return _emit(
+        "rays", dict(color=color, size=size, life=life, spin=35, scale=APPEAR, alpha=IN_OUT, additive=0.7), members
+    )
 
 
 def gather(color, count, radius, life, **members):
     """Sparks drawn in to a point."""
-    defaults = dict(count=count, radius=radius, speed=-radius / life, life=life, align=True, size=[0.5, 0.9], alpha=IN_OUT)
+    defaults = dict(
+        count=count, radius=radius, speed=-radius / life, life=life, align=True, size=[0.5, 0.9], alpha=IN_OUT
+    )
     return _emit("spark", dict(defaults, color=color, additive=0.4), members)

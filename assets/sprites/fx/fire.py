@@ -3,7 +3,7 @@
 import math
 import random
 
-from _drawing import disc, fill, group, picture, polar, star
+from _drawing import disc, fill, group, masked, picture, polar, star
 
 
 def billows(seed, count, spread, radius):
@@ -17,25 +17,31 @@ def cloud(lobes, colour, spread=1, swell=1, lift=0):
     return "".join(disc(x * spread - lift * r * 0.5, y * spread - lift * r, r * swell, colour) for x, y, r in lobes)
 
 
-def thinned(lobes, thinning):
-    """Smoke clears by breaking into its lobes, which shrink each at its own pace; the heart goes first."""
-    paces = [1 + 0.25 * math.sin(i * 2.4) for i in range(len(lobes) - 1)] + [1.35]
-    return [(x, y, radius * (1 - thinning * pace)) for (x, y, radius), pace in zip(lobes, paces)]
+def cleared(lobes, spread, share, body):
+    """Smoke clears from below: a second cloud rises through it and takes it away."""
+    if share == 0:
+        return body
+    rise = lobes[-1][2] * 3 * (1 - share)
+    return masked(
+        "m",
+        disc(0, 0, 200) + group(f"translate({rise / 4} {rise}) rotate(25)", cloud(lobes, "#000", spread, 0.9)),
+        body,
+    )
 
 
-def puff(spread, thinning):
-    lobes = thinned(billows(3, 6, 28, 22), thinning)
-    return picture(128, cloud(lobes, "#c4bfd2", spread) + cloud(lobes, "#fff", spread, 0.8, 0.16))
+def puff(spread, share):
+    lobes = billows(3, 6, 28, 22)
+    body = cloud(lobes, "#c4bfd2", spread) + cloud(lobes, "#fff", spread, 0.8, 0.16)
+    return picture(128, cleared(lobes, spread, share, body))
 
 
-def blast(spread, thinning, tones):
-    lobes = thinned(billows(8, 8, 58, 36), thinning)
+def blast(spread, share, tones):
+    lobes = billows(8, 8, 58, 36)
     swell = min(spread, 1)
     body = cloud(lobes, tones[0], spread, swell)
     for depth, tone in enumerate(tones[1:], 1):
-        inward = 0.13 * depth**1.5 * max(0, 1 - thinning * 4)
-        body += cloud(lobes, tone, spread * (1 - inward), swell * (1 - 0.21 * depth), 0.13)
-    return picture(240, body)
+        body += cloud(lobes, tone, spread * (1 - 0.13 * depth**1.5), swell * (1 - 0.21 * depth), 0.13)
+    return picture(240, cleared(lobes, spread, share, body))
 
 
 def flame(phase, tones):
@@ -53,13 +59,13 @@ def flame(phase, tones):
 
 
 def pictures():
-    for frame, shape in enumerate(((0.8, 0), (1, 0), (1.15, 0.12), (1.3, 0.32), (1.45, 0.52), (1.55, 0.72))):
+    for frame, shape in enumerate(((0.8, 0), (1, 0), (1.1, 0), (1.16, 0.35), (1.22, 0.58), (1.26, 0.78))):
         yield f"puff_{frame}", puff(*shape)
     hot, warm = ("#e0344b", "#ff6a3d", "#ffc94a", "#fff6e6"), ("#7a2440", "#e0344b", "#ff6a3d", "#ffc94a")
-    cooling, smoke = ("#3a2a44", "#7a2440", "#ff6a3d"), ("#4a3b5c", "#6f5f86")
+    cooling, smoke = ("#4a3b5c", "#7a2440", "#e0344b", "#ff6a3d"), ("#4a3b5c", "#6f5f86")
     spikes = star([104, 66, 92, 60, 108, 70, 86, 62], 40)
     yield "blast_0", picture(240, fill(spikes, "#ffc94a") + group("scale(.7)", fill(spikes, "#fff6e6")))
-    stages = ((0.8, 0, hot), (1, 0, hot), (1.1, 0.06, warm), (1.2, 0.24, cooling), (1.32, 0.48, smoke), (1.42, 0.7, smoke))
+    stages = ((0.8, 0, hot), (1, 0, hot), (1.1, 0, warm), (1.17, 0.2, cooling), (1.22, 0.5, smoke), (1.26, 0.74, smoke))
     for frame, stage in enumerate(stages, 1):
         yield f"blast_{frame}", blast(*stage)
     for frame in range(5):
