@@ -27,7 +27,7 @@ def _build_folder(out, source, folder):
 def jobs(source):
     for name in FOLDERS:
         if (source / name).is_dir():
-            yield Job(name, [source / name], _build_folder, (source, source / name))
+            yield Job(name, [source / name, source / "lib"], _build_folder, (source, source / name))
 
 
 def check(source, out):
