@@ -16,6 +16,7 @@ void Skeleton::SetAsset(const SkeletonDataAsset* asset) {
   _asset = asset;
   _state.Clear();
   _skin = SkeletonData::kDefaultSkin;
+  _travel.assign(Data().bones.size(), 1);
   ResetSlots();
 }
 
@@ -51,6 +52,12 @@ void Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
 void Skeleton::ResetSlots() {
   _attachments.clear();
   for (const SkeletonData::Slot& slot : Data().slots) _attachments.push_back(slot.attachment);
+}
+
+void Skeleton::SetBoneTravel(std::string_view bone, float factor) {
+  const int index = Data().FindBone(bone);
+  if (index == SkeletonData::kNone) return ReportMissing("bone", bone);
+  _travel[index] = factor;
 }
 
 std::optional<Vec2> Skeleton::BonePosition(std::string_view bone) const {
@@ -104,7 +111,7 @@ void Skeleton::Blend(const AnimationTrack& track, float weight) const {
     const float value = timeline.value.At(track.time);
     switch (timeline.channel) {
       case Animation::Channel::X:
-        bone.position.x += value * weight;
+        bone.position.x += value * weight * _travel[timeline.bone];
         break;
       case Animation::Channel::Y:
         bone.position.y += value * weight;

@@ -44,6 +44,9 @@ class Skeleton {
   void SetAttachment(std::string_view slot, std::string_view attachment);
   void ResetSlots();
 
+  /// Multiplies how far animations move a bone along x, so that a missile's flight can be fitted to its target.
+  void SetBoneTravel(std::string_view bone, float factor);
+
   /// In world units from the figure's feet.
   std::optional<Vec2> BonePosition(std::string_view bone) const;
 
@@ -68,6 +71,8 @@ class Skeleton {
   int _skin = SkeletonData::kDefaultSkin;
   /// For each slot, a name that lives in the skeleton's data.
   std::vector<std::string_view> _attachments;
+  /// For each bone.
+  std::vector<float> _travel;
   // Working space of Pose.
   mutable std::vector<BonePose> _bones;
   mutable std::vector<float> _alphas;
