@@ -27,15 +27,15 @@ def forest(rng, base, height, step, colour):
 
 def pictures():
     rng = random.Random(7)
-    stars = "".join(f'<circle cx="{rng.uniform(0, WIDTH):.0f}" cy="{rng.uniform(0, 560):.0f}" '
+    stars = "".join(f'<circle cx="{rng.uniform(0, WIDTH):.0f}" cy="{rng.uniform(-80, 620):.0f}" '
                     f'r="{rng.uniform(2, 4.5):.1f}" opacity="{rng.uniform(0.25, 0.8):.2f}"/>' for _ in range(110))
-    yield "title", f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}" data-scale="0.55">
-      <linearGradient id="sky" x2="0" y2="1"><stop offset="0" stop-color="#1f1640"/><stop offset=".3" stop-color="#4a2a6e"/>
-        <stop offset=".55" stop-color="#a84f88"/><stop offset=".72" stop-color="#f59a66"/></linearGradient>
+    yield "title", f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -82 {WIDTH} {HEIGHT}" data-scale="0.55">
+      <linearGradient id="sky" x2="0" y2="1"><stop offset="0" stop-color="#1f1640"/><stop offset=".36" stop-color="#4a2a6e"/>
+        <stop offset=".61" stop-color="#a84f88"/><stop offset=".78" stop-color="#f59a66"/></linearGradient>
       <radialGradient id="halo"><stop offset=".25" stop-color="#ffd28a" stop-opacity=".8"/>
         <stop offset="1" stop-color="#ff9a66" stop-opacity="0"/></radialGradient>
-      <rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/><g fill="#fff6e6">{stars}</g>
-      <circle cx="1260" cy="960" r="620" fill="url(#halo)"/><circle cx="1260" cy="960" r="215" fill="#ffe9bd"/>
+      <rect y="-82" width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/><g fill="#fff6e6">{stars}</g>
+      <circle cx="1260" cy="930" r="620" fill="url(#halo)"/><circle cx="1260" cy="930" r="215" fill="#ffe9bd"/>
       {ridge(rng, 1060, 170, 180, "#b9668c")}
       <path d="M1500 1120L1720 860L1770 890L1890 660L1925 700L1965 640L2090 880L2150 850L2400 1120Z" fill="#7d4483"/>
       <path d="M1965 640L2090 880L2150 850L2400 1120H2010L2040 930L1960 800Z" fill="#683a78"/>

@@ -6,13 +6,16 @@
 #include "gamedata/save/data_scenes.h"
 #include "online/online_services.h"
 #include "ui/game_ui.h"
+#include "ui/kit/node.h"
+#include "ui/screens/init/init_scene.h"
 
 namespace raxen {
 namespace {
 
 void BuildStartUpScene() {
   AddBootDataManagers();
-  OnlineServices::AddManagers(nullptr);
+  OnlineServices::AddManagers(&MakeOfflineNotice());
+  kit::MakeCanvas("InitCanvas", kit::Layer::Hud).Part<InitScene>();
 }
 
 void BuildGameScene() {

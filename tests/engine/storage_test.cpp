@@ -184,7 +184,6 @@ TEST_F(StorageTest, ASecondCopyIsTurnedAway) {
   const int otherCopy = open(folder.Path().c_str(), O_RDONLY);
   ASSERT_EQ(flock(otherCopy, LOCK_EX), 0);
   EXPECT_EQ(Restart(), OpenResult::InUse);
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("Another copy")));
   close(otherCopy);
   EXPECT_EQ(Restart(), OpenResult::Opened);
   const int lateCopy = open(folder.Path().c_str(), O_RDONLY);

@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -102,13 +103,6 @@ void DetectHardware(DeviceProfile& profile) {
   profile.processorMegahertz = std::atoi(ProcessorField("cpu MHz").c_str());
   profile.processorCount = SDL_GetCPUCount();
   profile.memoryMegabytes = SDL_GetSystemRAM();
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-
-  if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-    profile.screenWidth = mode.w;
-    profile.screenHeight = mode.h;
-  }
-  SDL_GetDisplayDPI(0, &profile.dpi, nullptr, nullptr);
 }
 
 bool HasNetworkInterface() {
@@ -132,6 +126,18 @@ void Device::Detect() {
   DetectCulture(profile);
   DetectHardware(profile);
   if (!Resources::DataFolder().empty()) profile.uniqueId = LoadUniqueId(Resources::DataFolder(), profile.bundleId);
+}
+
+void Device::DetectDisplay() {
+  DeviceProfile& profile = Profile();
+  if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    profile.screenWidth = mode.w;
+    profile.screenHeight = mode.h;
+  }
+  SDL_GetDisplayDPI(0, &profile.dpi, nullptr, nullptr);
+  if (const GLubyte* name = glGetString(GL_RENDERER)) profile.graphicsName = reinterpret_cast<const char*>(name);
+  if (const GLubyte* name = glGetString(GL_VERSION)) profile.graphicsVersion = reinterpret_cast<const char*>(name);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &profile.maxTextureSize);
 }
 
 const char* Device::LanguageName() {

@@ -43,6 +43,9 @@ class Device {
   /// Fills the profile from the real machine. Call it after `Storage::Open`: the unique id belongs to the data folder.
   static void Detect();
 
+  /// Fills in the screen and the graphics device; the window calls it once it is open.
+  static void DetectDisplay();
+
   static SystemLanguage Language() { return Profile().language; }
 
   /// "English", "Korean" or "Unknown".

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gpu.h"
@@ -75,6 +76,7 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   _parts->context = SDL_GL_CreateContext(_parts->window);
   if (_parts->context == nullptr) Fail("cannot start OpenGL ES 2");
   SDL_GL_SetSwapInterval(onDesktop ? 1 : 0);
+  if (onDesktop) Device::DetectDisplay();
   _parts->painter.emplace(_parts->gpu.emplace());
 }
 

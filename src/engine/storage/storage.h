@@ -21,7 +21,7 @@ class Storage {
   };
 
   /// Creates `dataFolder` if need be, locks it for this run and loads what it holds. It becomes
-  /// `Resources::DataFolder`. Every result but `Opened` is logged.
+  /// `Resources::DataFolder`. A store that is damaged or read-only is logged.
   static OpenResult Open(const std::filesystem::path& dataFolder);
 
   /// Runs `writes`, and stores everything it writes to either store whole or not at all, whenever the process dies.

@@ -29,10 +29,7 @@ Store::~Store() {
 Storage::OpenResult Store::Open(const std::filesystem::path& folder) {
   std::error_code ignored;  // A folder that cannot be made shows as a store that cannot be written.
   std::filesystem::create_directories(folder, ignored);
-  if (!LockFolder(folder)) {
-    Log::Error(fmt::format("Another copy of the game is already using {}", folder.string()));
-    return Storage::OpenResult::InUse;
-  }
+  if (!LockFolder(folder)) return Storage::OpenResult::InUse;
 
   Resources::SetDataFolder(folder.string());
   _codec.reset();
