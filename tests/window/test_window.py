@@ -1,0 +1,84 @@
+"""The real game in a real window, on an X server of its own. Its argument is the build folder."""
+
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1))
+PATIENCE_SECONDS = 120
+WINDOW_SIZE = (1000, 700)
+
+
+def quit_button():
+    """Where the quit question's OK button is in a window of that size."""
+    script = 'await 30 /scene == "2_Main"\nwait 1\nback\nuntil m_OKButton 2\nwait 1\nscreen\n'
+    command = [BUILD / "raxen-playtest", "--lang", "en", "--size", "{}x{}".format(*WINDOW_SIZE)]
+    widgets = json.loads(subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True).stdout)
+    x, y, width, height = next(w["rect"] for w in widgets if "UI_Popup_OK" in w["path"] and w["text"] == "OK")
+    return x + width // 2, y + height // 2
+
+
+class RealWindow(unittest.TestCase):
+    def setUp(self):
+        data = self.enterContext(tempfile.TemporaryDirectory())
+        inherited = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
+        self.environment = {**inherited, "XDG_DATA_HOME": data, "SDL_AUDIODRIVER": "dummy", "LC_ALL": "C.UTF-8"}
+
+    def start(self, *command, **streams):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **streams))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_game(self):
+        return self.start(BUILD / "raxen", stderr=subprocess.PIPE)
+
+    def open_window(self):
+        if "DISPLAY" not in self.environment:
+            command = "Xvfb -displayfd 1 -noreset -screen 0 1600x900x24".split()
+            server = self.start(*command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        game = self.start_game()
+        return game, self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Raxen$").strip()
+
+    def xdotool(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.check_output(command, env=self.environment, text=True, timeout=PATIENCE_SECONDS)
+
+    def assert_ends(self, game, code, complaint=""):
+        errors = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual((game.returncode, len(errors.splitlines())), (code, 1 if complaint else 0), errors)
+        self.assertIn(complaint, errors)
+
+    def test_the_back_key_and_a_click_quit_a_resized_game(self):
+        button = quit_button()
+        game, window = self.open_window()
+        self.assertIn("1280x720", self.xdotool("getwindowgeometry", window))
+        self.xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *WINDOW_SIZE)
+        self.xdotool("windowfocus", "--sync", window, "mousemove", *button)
+        # Nothing outside tells when the boot is over, so ask until the game answers.
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while game.poll() is None and time.monotonic() < deadline:
+            self.xdotool("key", "Escape", "sleep", 1, "click", 1, "sleep", 0.5)
+        self.assertIsNotNone(game.poll(), "the game never quit")
+        self.assert_ends(game, 0)
+
+    def test_signals_end_it_cleanly_and_a_second_copy_is_turned_away(self):
+        for number in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(number):
+                game, _ = self.open_window()
+                self.assert_ends(self.start_game(), 1, "already running")
+                game.send_signal(number)
+                self.assert_ends(game, 0)
+
+    def test_no_display_gives_one_line(self):
+        self.assert_ends(self.start_game(), 1, "no display")
+
+
+if __name__ == "__main__":
+    unittest.main()
