@@ -10,7 +10,10 @@ class DataUiAdapter final : public DataUiPort {
   void OpenPopupOK(const std::string& title, const std::string& desc, Action okAction, Action cancelAction) override;
   void OpenRewardPopup(const std::vector<Reward>& rewards) override;
   void OpenOfflineReward(const std::vector<Reward>& rewards, int second) override;
+  void OpenContentUnlock(const std::vector<Enum_ContentType>& unlockContents) override;
   void OpenEquipmentToast(Enum_EquipmentType type) override;
+  void SetEquipmentAlarm() override;
+  void SetSkillAlarm() override;
 };
 
 }  // namespace raxen

@@ -9,6 +9,9 @@
 #include "ui/framework/ui_reward_popup.h"
 #include "ui/framework/ui_toast_equipment.h"
 #include "ui/framework/ui_toasts.h"
+#include "ui/hud/ui_bottom_menu.h"
+#include "ui/hud/ui_content_unlock.h"
+#include "ui/hud/ui_top_sub_menu.h"
 #include "ui/kit/kit.h"
 
 namespace raxen {
@@ -18,6 +21,8 @@ namespace {
 void BuildHud() {
   const kit::Node hud = kit::MakeCanvas("Hud", kit::Layer::Hud);
   hud.Part<Canvas_TopRight>();
+  hud.Part<UI_TopSubMenu>();
+  hud.Part<UI_BottomMenu>();
   hud.Part<UI_Toast_Equipment>();
 }
 
@@ -42,6 +47,7 @@ void BuildNotices() {
   notices.Part<UI_Popup_OfflineReward>();
 
   const kit::Node toasts = kit::MakeCanvas("Toasts", kit::Layer::Toasts);
+  toasts.Part<UI_ContentUnlock>();
   toasts.Part<UI_Toast_PlayerPower>();
   toasts.Part<UI_Toast_RuneResult>();
   toasts.Part<UI_Toast_Message>();
