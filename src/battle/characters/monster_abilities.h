@@ -14,6 +14,9 @@ class MonsterAttackAbility final : public CharacterAbility {
 
   double GetDamage() const;
 
+  /// Makes the missile of the next attack animation end on the hero, however near he has come.
+  void AimMissile();
+
   /// Hits with `damageValue` times the Damage stat. Returns whether the hero took the hit.
   bool Attack(float damageValue);
 

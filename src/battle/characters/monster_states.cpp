@@ -75,6 +75,7 @@ Task<> MonsterAttackState::Enter_Coroutine() {
 }
 
 Task<> MonsterAttackState::Strike() {
+  _attack->AimMissile();
   const float duration = PlayOnce("attack");
   co_await WaitSeconds(duration / 3);
   _attack->Attack(1);

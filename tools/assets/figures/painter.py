@@ -10,7 +10,8 @@ from ..pipeline import AssetError
 from . import geometry
 
 INK = "#1b1226"
-SHADE = "#2a1058"
+COOL_SHADE = "#2a1058"
+WARM_SHADE = "#9c2410"
 LIGHT = "#fffbe8"
 # Starts every id in a part's markup, for whoever joins several parts in one document to replace.
 ID_PREFIX = "shape_"
@@ -40,6 +41,16 @@ def read_sheet(path):
 def blend(colour, other, amount):
     channels = (int(colour[i:i + 2], 16) * (1 - amount) + int(other[i:i + 2], 16) * amount for i in (1, 3, 5))
     return "#" + "".join(f"{round(channel):02x}" for channel in channels)
+
+
+def shade_of(colour):
+    """What darkens a colour. Violet would turn gold and cream to mud, so the yellower it is, the warmer its shade."""
+    red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return blend(COOL_SHADE, WARM_SHADE, max(0, min(1, (min(red, green) - blue - 2 * max(0, green - red)) / 90)))
+
+
+def darken(colour, amount):
+    return blend(colour, shade_of(colour), amount)
 
 
 @dataclasses.dataclass
@@ -96,7 +107,7 @@ class Painter:
         if treatment not in _TREATMENTS:
             raise ValueError(f"there is no treatment '{treatment}'")
         zoom = math.sqrt(abs(transform[0] * transform[3] - transform[1] * transform[2]))
-        shape = Shape(geometry.transformed(_outline(element), transform), blend(colour, SHADE, 0.27 if far else 0),
+        shape = Shape(geometry.transformed(_outline(element), transform), darken(colour, 0.27 if far else 0),
                       treatment, float(element.get("stroke-width", 0)) * zoom, float(element.get("opacity", 1)))
         (shapes[-1].inlays if treatment == "inlay" else shapes).append(shape)
 
@@ -113,7 +124,8 @@ class Painter:
         base, _, tone = name.partition("-")
         if base not in self._palette or tone not in ("", "dark", "light"):
             raise ValueError(f"there is no colour '{name}'")
-        return blend(self._palette[base], LIGHT if tone == "light" else SHADE, 0.42 if tone else 0)
+        colour = self._palette[base]
+        return blend(colour, LIGHT, 0.42) if tone == "light" else darken(colour, 0.42 if tone else 0)
 
     def _markup(self, shape, name):
         data = geometry.path_data(shape.outline)
@@ -143,14 +155,15 @@ class Painter:
             return f'<path d="{frame}{shifted}" fill-rule="evenodd" fill="{colour}" opacity="{opacity}"/>'
 
         shadow, highlight = edge + min(size * 0.15, 20), edge + min(size * 0.06, 8)
-        return uncovered(shadow * 0.85, -shadow * 0.7, SHADE, 0.27) + uncovered(-highlight * 0.5, highlight, LIGHT, 0.36)
+        return (uncovered(shadow * 0.85, -shadow * 0.7, shade_of(shape.colour), 0.27)
+                + uncovered(-highlight * 0.5, highlight, LIGHT, 0.36))
 
     def _rod(self, shape, data):
         def band(shift, colour, share):
             offset = geometry.placement(shape.width * shift, -shape.width * shift)
             return _stroke(geometry.path_data(geometry.transformed(shape.outline, offset)), colour, shape.width * share)
 
-        return (_stroke(data, INK, shape.width + 2 * self._ink_width * 0.9) + band(0, blend(shape.colour, SHADE, 0.27), 1)
+        return (_stroke(data, INK, shape.width + 2 * self._ink_width * 0.9) + band(0, darken(shape.colour, 0.27), 1)
                 + band(0.1, shape.colour, 0.7) + band(0.21, blend(shape.colour, LIGHT, 0.3), 0.18))
 
 
