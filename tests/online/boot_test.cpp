@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/http/http.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/device.h"
 #include "engine/platform/social_service.h"
@@ -232,10 +233,14 @@ TEST_F(BootTest, ASaveAnswerWithoutDataIsAFailedSave) {
 TEST_F(BootTest, TheSaveAtQuitReachesTheServerAndAHangingOneCostsNothing) {
   BootAndReachStage(3);
   server->Take(kSave);
-  server->Script(kSave, RecordingServer::kHang);
-  PlayerDataManager::StageData().StageLevel = 4;
   engine->Shutdown();
   EXPECT_THAT(server->Take(kSave), Not(IsEmpty()));
+
+  ASSERT_TRUE(Boot());
+  server->Script(kSave, RecordingServer::kHang);
+  Http::SetLockstep(0);
+  PlayerDataManager::StageData().StageLevel = 4;
+  engine->Shutdown();
   ASSERT_TRUE(Boot());
   EXPECT_EQ(Stage(), 4);
 }

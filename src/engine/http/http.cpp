@@ -20,7 +20,8 @@ constexpr long kConnectSeconds = 30;
 constexpr long kSilenceSeconds = 60;
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferBytes = 256 * 1024;
-constexpr double kPartingSeconds = 0.3;
+constexpr double kPauseSeconds = 0.25;
+constexpr double kQuitSeconds = 0.05;  // A pause has come just before.
 
 /// A server that hangs must not collect requests without end.
 constexpr ptrdiff_t kMaxPendingPerHost = 512;
@@ -67,9 +68,9 @@ class HttpClient {
     Engine::On(FramePhase::Begin).Add([this] { Poll(); });
     // No frame follows a pause or a quit, and the save that they have just started should still go out.
     Engine::OnPause().Add([this](bool isPaused) {
-      if (isPaused) Finish(kPartingSeconds);
+      if (isPaused) Finish(std::max(kPauseSeconds, lockstepSeconds));
     });
-    Engine::OnQuit().Add([this] { Finish(kPartingSeconds); });
+    Engine::OnQuit().Add([this] { Finish(std::max(kQuitSeconds, lockstepSeconds)); });
   }
   ~HttpClient() { Close(); }
 

@@ -19,7 +19,6 @@ const char* InDeviceLanguage(const char* english, const char* korean) {
 
 void InitScene::Layout(Node root) {
   // The backdrop keeps its size and stands on the lower edge, so that the hero is on his rock at any shape of screen.
-  root.Panel(Shape::Plain, kInk);
   Image& backdrop = root.Box("Backdrop").Dock(anchor::kBottom, 1440).Object().AddComponent<Image>();
   backdrop.SetSprite(Sprite::Load("title"));
   backdrop.SetMode(ImageMode::Cover);
