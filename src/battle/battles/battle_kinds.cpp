@@ -1,5 +1,10 @@
 #include "battle/battles/battle_kinds.h"
 
+#include "battle/battles/dragon_dungeon_battle.h"
+#include "battle/battles/equipment_dungeon_battle.h"
+#include "battle/battles/goblin_dungeon_battle.h"
+#include "battle/battles/promotion_battle.h"
+#include "battle/battles/tower_dungeon_battle.h"
 #include "battle/battles/wave_battle.h"
 #include "engine/core/type_name.h"
 
@@ -14,6 +19,9 @@ void AddEach(SceneObject& parent) {
 
 }  // namespace
 
-void AddBattles(SceneObject& parent) { AddEach<WaveBattle>(parent); }
+void AddBattles(SceneObject& parent) {
+  AddEach<WaveBattle, PromotionBattle, GoblinDungeonBattle, EquipmentDungeonBattle, DragonDungeonBattle,
+          TowerDungeonBattle>(parent);
+}
 
 }  // namespace raxen

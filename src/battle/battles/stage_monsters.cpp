@@ -47,8 +47,8 @@ void StageBossMonster::Init(int level, int monsterTypeIndex, const SkeletonDataA
 
 void StageBossMonster::InitStat() {
   MonsterObject::InitStat();
-  Stat[Enum_StatType::Damage] *= 10;
-  _currentHealth = Stat[Enum_StatType::Health] *= 50;
+  Stat[Enum_StatType::Damage] *= kBossDamageFactor;
+  _currentHealth = Stat[Enum_StatType::Health] *= kBossHealthFactor;
   GetAbility<AnimationAbility>()->SetSkeletonSize(BossScale(_monsterTypeIndex));
 }
 

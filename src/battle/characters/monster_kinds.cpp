@@ -1,5 +1,8 @@
 #include "battle/characters/monster_kinds.h"
 
+#include "battle/battles/dragon_dungeon_monster_object.h"
+#include "battle/battles/dungeon_monsters.h"
+#include "battle/battles/promotion_monster_object.h"
 #include "battle/battles/stage_monsters.h"
 #include "battle/characters/character_prefabs.h"
 #include "battle/characters/monster_object_factory.h"
@@ -39,6 +42,11 @@ MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object) {
       Kind<StageMonsterObject>(Type::StageMonster, {.poolAmount = 12, .flinches = true}),
       Kind<StageMiniBossMonster>(Type::StageMiniBossMonster, {.flinches = true}),
       Kind<StageBossMonster>(Type::StageBossMonster, {.deathEffect = "death_boss"}),
+      Kind<PromotionMonsterObject>(Type::PromotionBossMonster, {.deathEffect = "death_boss"}),
+      Kind<GoblinDungeonMonsterObject>(Type::GoblinDungeonMonster, {.poolAmount = 3, .flinches = true}),
+      Kind<EquipmentDungeonMonsterObject>(Type::EquipmentDungeonMonster, {.poolAmount = 8, .flinches = true}),
+      Kind<DragonDungeonMonsterObject>(Type::DragonDungeonMonster, {}),
+      Kind<TowerDungeonMonsterObject>(Type::TowerDungeonMonster, {.deathEffect = "death_boss"}),
   };
   return factory;
 }

@@ -44,6 +44,10 @@ class MonsterObject : public CharacterObject {
   Enum_MonsterType MonsterType = Enum_MonsterType::None;
 
  protected:
+  /// How much stronger a boss is than a common monster of his level.
+  static constexpr double kBossDamageFactor = 10;
+  static constexpr double kBossHealthFactor = 50;
+
   /// Registers the states, once for each object.
   virtual void InitFSM();
   virtual std::unique_ptr<State> MakeAttackState(StateMachine& stateMachine);

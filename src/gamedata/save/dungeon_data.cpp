@@ -55,20 +55,24 @@ std::vector<Reward> SweepTower(double floorsCleared, double runs) {
   return {Reward(Enum_RewardType::Rune, 0, runes * runs)};
 }
 
+int CountCaveFloors() { return CountOf(SpecDataManager::Instance().GetSpecEquipmentDungeon()); }
+
+int CountTowerFloors() { return CountOf(SpecDataManager::Instance().GetSpecTowerDungeon()); }
+
 /// What differs from one dungeon to the next.
 struct DungeonKind {
   Enum_GuideType guide;
   Enum_BattleType battle;
-  bool hasLevels;  ///< The others always start from their first level.
+  int (*countFloors)();  ///< Null for a dungeon without floors.
   std::vector<Reward> (*sweep)(double score, double runs);
 };
 
 const DungeonKind& KindOf(Enum_DungeonType type) {
   static constexpr std::array<DungeonKind, 4> kKinds = {{
-      {Enum_GuideType::Guide_Dungeon_Goblin, Enum_BattleType::GoblinDungeon, false, SweepGoblin},
-      {Enum_GuideType::Guide_Dungeon_Cave, Enum_BattleType::EquipmentDungeon, true, SweepEquipment},
-      {Enum_GuideType::Guide_Dungeon_BlackDragon, Enum_BattleType::DragonDungeon, false, SweepDragon},
-      {Enum_GuideType::Guide_Dungeon_Tower, Enum_BattleType::TowerDungeon, true, SweepTower},
+      {Enum_GuideType::Guide_Dungeon_Goblin, Enum_BattleType::GoblinDungeon, nullptr, SweepGoblin},
+      {Enum_GuideType::Guide_Dungeon_Cave, Enum_BattleType::EquipmentDungeon, CountCaveFloors, SweepEquipment},
+      {Enum_GuideType::Guide_Dungeon_BlackDragon, Enum_BattleType::DragonDungeon, nullptr, SweepDragon},
+      {Enum_GuideType::Guide_Dungeon_Tower, Enum_BattleType::TowerDungeon, CountTowerFloors, SweepTower},
   }};
   return kKinds.at(static_cast<std::size_t>(type));
 }
@@ -89,6 +93,12 @@ Enum_DungeonType DungeonData::GetDungeonType(int index) const { return GetDungeo
 
 Enum_CurrencyType DungeonData::GetCurrencyType(int index) const { return GetDungeonData(index).currencyType; }
 
+bool DungeonData::HasFloors(int index) const { return KindOf(GetDungeonType(index)).countFloors != nullptr; }
+
+int DungeonData::GetLastFloor(int index) const {
+  return HasFloors(index) ? std::max(0, KindOf(GetDungeonType(index)).countFloors() - 1) : 0;
+}
+
 bool DungeonData::IsEnableToEnter(int index) const {
   return PlayerDataManager::CurrencyData().GetAmount(GetCurrencyType(index)) > 0;
 }
@@ -101,7 +111,7 @@ bool DungeonData::TryEnter(int index, int level) {
   }
   const DungeonKind& kind = KindOf(GetDungeonType(index));
   PlayerDataManager::GuideData().ProgressGuide(kind.guide, 1);
-  Battles().BattleInitialize(kind.battle, kind.hasLevels ? level : 0, true);
+  Battles().BattleInitialize(kind.battle, std::clamp(level, 0, GetLastFloor(index)), true);
   return true;
 }
 

@@ -23,8 +23,13 @@ class DungeonData final : public SaveDataBase {
   /// The ticket that enters the dungeon.
   Enum_CurrencyType GetCurrencyType(int index) const;
 
+  /// A dungeon without floors always starts from the beginning, and its last floor is 0.
+  bool HasFloors(int index) const;
+  int GetLastFloor(int index) const;
+
   bool IsEnableToEnter(int index) const;
-  /// Starts the dungeon's battle, which spends the ticket when it ends. Without a ticket it shows a warning.
+  /// Starts the dungeon's battle, which spends the ticket when it ends. Without a ticket it shows a warning. A floor
+  /// that the dungeon does not have becomes the nearest that it has.
   bool TryEnter(int index, int level);
   bool ConsumeTicket(int index, int count);
 
