@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/battle_scene.h"
 #include "engine/scene/scenes.h"
 #include "framework/asset_manager.h"
 #include "framework/sound_manager.h"
@@ -22,6 +23,7 @@ void BuildGameScene() {
   SceneObject::Create("SoundManager").AddComponent<SoundManager>();
   SceneObject::Create("AssetManager").AddComponent<AssetManager>();
   AddGameDataManagers();
+  BuildBattleScene();
   BuildGameUi();
 }
 

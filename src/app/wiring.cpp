@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "battle/battle_scene.h"
 #include "gamedata/spec/chosen_language.h"
 #include "ui/data_ui_adapter.h"
 
@@ -7,6 +8,7 @@ namespace raxen {
 
 void WirePorts() {
   Port<LanguagePort>::Wire<ChosenLanguage>();
+  WireBattlePorts();
   Port<DataUiPort>::Wire<DataUiAdapter>();
 }
 

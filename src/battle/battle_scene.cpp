@@ -21,7 +21,6 @@
 #include "battle/skills/skill_classes.h"
 #include "engine/core/port.h"
 #include "gamedata/ports/set_skill_port.h"
-#include "gamedata/progression/equipment_set_manager.h"
 
 namespace raxen {
 
@@ -65,7 +64,6 @@ void AddSkills(SceneObject& root, FloatingOrigin& origin) {
   manager.SetSkillParents(skills, setSkills);
   origin.CarryChildrenOf(skills);
   origin.CarryChildrenOf(setSkills);
-  Add<EquipmentSetManager>(root);
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ void WaveBattle::SpawnGroup(Vec3 origin) {
     const auto slot = static_cast<float>(rank.taken++);
     monster.SetPosition(origin + _player->Right() * (rank.start + rank.spacing * slot));
     monster.AddDetectRange(rank.rangeStep * slot);
+    monster.StandInRank(rank.taken - 1);
 
     AnimationAbility& animation = *monster.GetAbility<AnimationAbility>();
     animation.SetSkeletonSize(Random::Range(0.9f, 1.1f));

@@ -16,7 +16,9 @@ float CharacterObject::HealthPercent() const {
   return health > 0 ? static_cast<float>(_currentHealth / health) : 0;
 }
 
-Vec3 CharacterObject::PositionCenter() { return Position() + Vec3(0, GetAbility<AnimationAbility>()->Height() / 2); }
+Vec3 CharacterObject::PositionCenter() {
+  return Model->Position() + Vec3(0, GetAbility<AnimationAbility>()->Height() / 2);
+}
 
 void CharacterObject::Init(const class Stat* stat) {
   if (stat != nullptr) Stat = *stat;

@@ -63,6 +63,7 @@ void AddPlayerParts(PlayerObject& player) {
                                      Swings({"raxen_attack_1", "raxen_attack_2", "raxen_attack_3"}));
   object.AddComponent<PlayerAttackAbility>();
   object.AddComponent<RaxenAbility>();
+  object.CreateChild("DashVFX").AddComponent<ParticleEffect>("dash").playOnActivate = false;
   object.CreateChild("RaxenVFX").AddComponent<RaxenVFXContainer>();
 }
 

@@ -6,6 +6,7 @@
 #include "battle/battles/stage_monsters.h"
 #include "battle/characters/character_prefabs.h"
 #include "battle/characters/monster_object_factory.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/skeleton/skeleton_library.h"
 
 namespace raxen {
@@ -17,16 +18,20 @@ struct MonsterTraits {
   /// A boss does not flinch, or the hero's blows would keep him from ever striking.
   bool flinches = false;
   const char* deathEffect = "death";
+  /// For one that appears in plain view.
+  const char* entryEffect = nullptr;
 };
 
 template <class Monster>
 Prefab<MonsterObject> Kind(Enum_MonsterType type, MonsterTraits traits) {
   return [type, traits](SceneObject& object) -> MonsterObject& {
     object.SetName(TypeName<Monster>());
-    auto& monster = object.AddComponent<Monster>();
+    MonsterObject& monster = object.AddComponent<Monster>();
     monster.MonsterType = type;
     monster.PoolAmount = traits.poolAmount;
     AddMonsterParts(monster, traits.flinches, traits.deathEffect);
+    if (traits.entryEffect != nullptr)
+      monster.Model->CreateChild("Entry").AddComponent<ParticleEffect>(traits.entryEffect);
     return monster;
   };
 }
@@ -41,7 +46,7 @@ MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object) {
   factory.m_ItemsToPool = {
       Kind<StageMonsterObject>(Type::StageMonster, {.poolAmount = 12, .flinches = true}),
       Kind<StageMiniBossMonster>(Type::StageMiniBossMonster, {.flinches = true}),
-      Kind<StageBossMonster>(Type::StageBossMonster, {.deathEffect = "death_boss"}),
+      Kind<StageBossMonster>(Type::StageBossMonster, {.deathEffect = "death_boss", .entryEffect = "spawn"}),
       Kind<PromotionMonsterObject>(Type::PromotionBossMonster, {.deathEffect = "death_boss"}),
       Kind<GoblinDungeonMonsterObject>(Type::GoblinDungeonMonster, {.poolAmount = 3, .flinches = true}),
       Kind<EquipmentDungeonMonsterObject>(Type::EquipmentDungeonMonster, {.poolAmount = 8, .flinches = true}),

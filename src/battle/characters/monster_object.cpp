@@ -98,6 +98,10 @@ void MonsterObject::AddDetectRange(float range) {
   Stat[Enum_StatType::AttackRange] += range;
 }
 
+void MonsterObject::StandInRank(int slot) {
+  Model->SetLocalPosition({0.6f * static_cast<float>(slot), slot % 2 == 1 ? 0.16f : 0});
+}
+
 std::string MonsterObject::GetMonsterName() const {
   return Localize::GetString(Format("Monster_{0:D2}", _monsterTypeIndex));
 }

@@ -39,6 +39,10 @@ class MonsterObject : public CharacterObject {
   /// Makes the monster stop and attack from further away, so that a group lines up.
   void AddDetectRange(float range);
 
+  /// A group stands too close to be told apart, so the picture of its `slot`th member is set a little further back.
+  /// This changes no distance of the fight.
+  void StandInRank(int slot);
+
   bool TryTakeHit(double damage, Enum_DamageType damageType, CharacterObject* from) override;
 
   Enum_MonsterType MonsterType = Enum_MonsterType::None;

@@ -20,6 +20,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/numeric.h"
 #include "engine/core/random.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/skeleton/animation_state.h"
 #include "framework/sound_manager.h"
 #include "gamedata/save/option_manager.h"
@@ -195,6 +196,7 @@ Task<> PlayerDashState::Enter_Coroutine() {
   if (!monsters.empty()) {
     SortNearestFirst(monsters);
     _animation->PlayAnimation(ForMode("dash", "raxener_dash"), true);
+    if (const SceneObject* dust = _player->Object().Find("DashVFX")) dust->GetComponent<ParticleEffect>()->Play();
     const SceneObject& nearest = monsters.front()->Object();
     _tweenDash = Tween::Move(_player->Object(), nearest.Position() - nearest.Right() * kDashStopDistance, _dashTime);
     co_await WaitSeconds(_dashTime);

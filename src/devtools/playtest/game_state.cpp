@@ -3,6 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "battle/battles/battle_manager.h"
+#include "battle/battles/wave_battle.h"
+#include "battle/characters/player_object.h"
+#include "battle/characters/raxen_ability.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/widget_query.h"
@@ -13,8 +17,33 @@ namespace raxen {
 
 using nlohmann::json;
 
+namespace {
+
+json DescribeBattle() {
+  const BattleManager* manager = BattleManager::TryGetInstance();
+  const Battle* battle = manager != nullptr ? manager->CurrentBattle() : nullptr;
+  if (battle == nullptr) return nullptr;
+
+  PlayerObject& hero = *manager->PlayerObject();
+  const RaxenAbility& raxen = *hero.GetAbility<RaxenAbility>();
+  json state = {{"type", EnumUtils::ToEnumString(battle->BattleType())},
+                {"level", battle->Level()},
+                {"state", EnumUtils::ToEnumString(manager->BattleState())},
+                {"id", manager->BattleID()},
+                {"health", hero.HealthPercent()},
+                {"gauge", raxen.CurrentGauge()},
+                {"raxen", raxen.IsRaxenMode()}};
+  if (const auto* stage = dynamic_cast<const WaveBattle*>(battle)) {
+    state["kills"] = stage->MonsterkillCount;
+    state["phase"] = stage->IsBossChallenge() ? "boss" : stage->IsBossTime() ? "miniBoss" : "waves";
+  }
+  return state;
+}
+
+}  // namespace
+
 json DescribeGameState() {
-  json state = {{"scene", Scenes::ActiveName()}, {"battle", nullptr}, {"saves", nullptr}, {"stat", nullptr}};
+  json state = {{"scene", Scenes::ActiveName()}, {"battle", DescribeBattle()}, {"saves", nullptr}, {"stat", nullptr}};
   const auto* store = PlayerDataManager::TryGetInstance();
   if (store == nullptr || !store->IsReady()) return state;
 

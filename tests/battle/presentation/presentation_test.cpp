@@ -1,0 +1,143 @@
+#include "battle/presentation/background_manager.h"
+#include "battle/presentation/battle_camera.h"
+#include "battle/presentation/blackout_manager.h"
+#include "battle/presentation/damage_text.h"
+#include "battle/presentation/damage_text_temp.h"
+#include "battle/presentation/drop_item.h"
+#include "battle/presentation/floating_origin.h"
+#include "battle/presentation/healthbar.h"
+#include "battle/presentation/hit_vfx.h"
+#include "battle/presentation/presets.h"
+#include "battle/presentation/slow_manager.h"
+#include "battle/presentation/touch_effect.h"
+#include "engine/platform/input.h"
+#include "engine/platform/time.h"
+#include "engine/render/camera.h"
+#include "gamedata/save/option_manager.h"
+#include "support/battle_test.h"
+
+namespace raxen {
+
+namespace {
+
+/// A stage that stands still.
+class PresentationTest : public BattleTest {
+ protected:
+  PresentationTest() {
+    StartGame();
+    ClearField();
+    Manager().PauseBattle();
+    RunSeconds(1);
+  }
+};
+
+TEST_F(PresentationTest, SlowMotionKeepsRealTimeAndIsReplacedWhereItStands) {
+  const SlowPreset first{.SlowTime = 5, .SlowValue = 0.1f};
+  const SlowPreset second{.SlowDelay = 1, .SlowTime = 1, .SlowValue = 0.5f, .IsLerpRecovery = true, .RecoveryTime = 2};
+  SlowManager::Instance().PlaySlowMotion(first, 1);
+  RunSeconds(0.1);
+  SlowManager::Instance().PlaySlowMotion(second, 2);
+  for (const auto& [seconds, scale] : {std::pair{0.4, 0.1}, {0.5, 0.5}, {0.6, 0.75}, {0.6, 1.0}}) {
+    RunSeconds(seconds);
+    EXPECT_NEAR(Time::Scale(), scale, 0.02);
+  }
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PresentationTest, AReplacedBlackoutLeavesNothingBehind) {
+  BlackoutManager& blackouts = BlackoutManager::Instance();
+  const BlackoutPreset behind{.FadeInTime = 1, .BlackoutTime = 5};
+  const BlackoutPreset front{.BlackoutTime = 0.5f, .BlackoutValue = 1, .IsFront = true};
+  blackouts.PlayBlackOut(behind);
+  RunSeconds(0.5);
+  EXPECT_NEAR(blackouts.BehindBackground->Tint().a, 0.25, 0.02);
+
+  blackouts.PlayBlackOut(front);
+  EXPECT_EQ(blackouts.FrontBackground->Tint().a, 1);
+  RunSeconds(0.6);
+  EXPECT_EQ(blackouts.BehindBackground->Tint().a + blackouts.FrontBackground->Tint().a, 0);
+}
+
+TEST_F(PresentationTest, TheGroundKeepsItsPlaceAtEveryZoomAndShakesObeyTheOption) {
+  BattleCamera& camera = BattleCamera::Instance();
+  const auto groundOnScreen = [&] { return camera.Camera().WorldToScreen({0, 0}).y / Screen::Size().y; };
+  EXPECT_NEAR(groundOnScreen(), 0.24, 0.005);
+  camera.SetSizeMultiply(1.6f);
+  camera.StartZoom(0.8f, 0.2f);
+  RunSeconds(0.3);
+  EXPECT_FLOAT_EQ(camera.CameraSize(), 5.4f * 1.6f * 0.8f);
+  EXPECT_NEAR(groundOnScreen(), 0.24, 0.005);
+
+  for (const bool shakes : {true, false}) {
+    camera.StopShaking();
+    camera.ShakeOnGrowl();
+    EXPECT_EQ(camera.GetComponent<CameraShake>()->IsShaking(), shakes);
+    OptionManager::Instance().ToggleShakeOption();
+  }
+}
+
+TEST_F(PresentationTest, TheWorldMovesBackWithoutAnythingMovingOnScreen) {
+  Hero().SetPosition({FloatingOrigin::kShiftDistance - 3, 0});
+  BattleCamera::Instance().SnapToTarget();
+  const MonsterObject& monster = Place(50);
+  const Background& ground = *BackgroundManager::Instance().Object().Find("Layer5")->GetComponent<Background>();
+  Manager().ResumeBattle();
+  RunFrames();
+
+  const auto monsterInView = [&] { return monster.Position().x - BattleCamera::Instance().Position().x; };
+  while (Hero().Position().x > 100) {
+    const float monsterBefore = monsterInView();
+    const float scrollBefore = ground.Scroll();
+    RunFrames();
+    ASSERT_LT(Hero().Position().x, FloatingOrigin::kShiftDistance + 1);
+    ASSERT_NEAR(monsterInView(), monsterBefore, 0.2);
+    ASSERT_NEAR(ground.Scroll() - scrollBefore, monsterBefore - monsterInView(), 0.01);
+  }
+}
+
+TEST_F(PresentationTest, TheBarsBackgroundWaitsOutABurstOfHits) {
+  MonsterObject& monster = Place(9, 0);
+  RunSeconds(0.5);
+  const Healthbar& bar = *HealthbarFactory::Instance().Show(monster)->GetComponent<Healthbar>();
+  RunSeconds(0.5);
+  for (const double damage : {12, 4}) {
+    Hit(monster, damage);
+    RunFrames(4);
+  }
+  EXPECT_FLOAT_EQ(bar.ForegroundValue(), 0.6f);
+  EXPECT_EQ(bar.BackgroundValue(), 1);
+  RunFrames(8);
+  EXPECT_NEAR(bar.BackgroundValue(), 0.8, 0.05);
+  RunFrames(8);
+  EXPECT_FLOAT_EQ(bar.BackgroundValue(), 0.6f);
+
+  Hit(monster, 40);
+  RunFrames();
+  EXPECT_FALSE(bar.ActiveInHierarchy());
+}
+
+TEST_F(PresentationTest, EverythingShownReturnsToItsPool) {
+  auto& trial = Spawn<DamageTextTempFactory>();
+  for (int type = 0; type <= static_cast<int>(Enum_DamageType::Random); ++type) {
+    DamageTextFactory::Instance().Show({}, 2e6, static_cast<Enum_DamageType>(type));
+    HitVFXFactory::Instance().Show({}, static_cast<Enum_DamageType>(type));
+    trial.Show({}, 1, 2e6, static_cast<Enum_DamageType>(type));
+  }
+  DropItemFactory::Instance().Drop({6, 0});
+  Input::Post({InputEvent::Type::PointerDown});
+  RunFrames(2);
+
+  const auto shown = [&] {
+    return std::vector{DamageTextFactory::Instance().GetActiveObjectCount(),
+                       HitVFXFactory::Instance().GetActiveObjectCount(), trial.GetActiveObjectCount(),
+                       DropItemFactory::Instance().GetActiveObjectCount(),
+                       TouchEffectFactory::Instance().GetActiveObjectCount()};
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre(8, 6, 7, 1, 1));
+  RunSeconds(3.5);
+  EXPECT_THAT(shown(), testing::Each(0));
+}
+
+}  // namespace
+
+}  // namespace raxen
