@@ -64,8 +64,12 @@ def pine(color, lit=None, snow=None):
 def oak(color, lit):
     trunk = flat('M-70 10Q-26 -30 -28 -150Q-40 -220 -120 -280L-100 -296Q-40 -260 -8 -210L-4 -330H22L26 -220Q70 -250 110 -310'
                  'L128 -292Q90 -220 34 -160Q28 -40 80 10Z', color)
-    clumps = ((0, -440, 110), (-115, -385, 92), (120, -390, 96), (-185, -315, 66), (190, -318, 64), (-30, -350, 90), (70, -330, 60))
-    return trunk + ''.join(oval(x + 7, y - 9, r, r * 0.72, lit) + oval(x, y, r, r * 0.72, color) for x, y, r in clumps)
+    clumps = ((0, -430, 100), (-110, -380, 88), (115, -385, 90), (-160, -305, 70), (165, -310, 70), (-50, -325, 80), (70, -315, 66))
+    return trunk + ''.join(at(_foliage(lit), x + 7, y - 10, r / 100) + at(_foliage(color), x, y, r / 100) for x, y, r in clumps)
+
+
+def _foliage(color):
+    return oval(0, 0, 84, 54, color) + ''.join(oval(78 * math.cos(i * math.tau / 11), 48 * math.sin(i * math.tau / 11), 30, 26, color) for i in range(11))
 
 
 def dead_tree(color, moss=None):
