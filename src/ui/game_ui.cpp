@@ -13,6 +13,10 @@
 #include "ui/hud/ui_content_unlock.h"
 #include "ui/hud/ui_top_sub_menu.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/growth/ui_player.h"
+#include "ui/screens/growth/ui_popup_stat.h"
+#include "ui/screens/growth/ui_player_promotion_popup.h"
+#include "ui/screens/costume/ui_costume.h"
 
 namespace raxen {
 
@@ -29,6 +33,10 @@ void BuildHud() {
 // A screen is created, and so hidden, in this order; the one opened last is in front.
 void BuildScreens() {
   const kit::Node screens = kit::MakeCanvas("Screens", kit::Layer::Screens).With<Canvas_Popup>();
+  screens.Part<UI_Player>();
+  screens.Part<UI_Popup_Stat>();
+  screens.Part<UI_Popup_Promotion_Clear>();
+  screens.Part<UI_Costume>();
   screens.Part<UI_Popup_Currency>();
 }
 

@@ -19,6 +19,5 @@ def pictures():
             return ''.join(f'<g transform="translate({10 + 27 * i} {10 + drop})">{line(LETTERS[letter], tone, width)}</g>'
                            for i, letter in enumerate(name))
 
-        # All badges are equally wide and start at the left, so that their letters are equally large in one box.
         body = stroked(INK, 17, 1) + stroked(color, 8, 1) + stroked(lighter(color, 0.4), 4)
-        yield str(rank), f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 52" data-scale="1.25">{body}</svg>'
+        yield str(rank), f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {13 + 27 * len(name)} 52" data-scale="1.25">{body}</svg>'

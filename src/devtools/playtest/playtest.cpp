@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/http/http.h"
 #include "engine/platform/offscreen_surface.h"
+#include "devtools/debug_options.h"
 
 namespace raxen {
 namespace {
@@ -117,6 +118,7 @@ Playtest::Outcome Playtest::Run(const std::string& line) {
       {"skip", [&] { _clock.Advance(words.Seconds()); }},
       {"offline", [] { Device::SetNetworkReachable(false); }},
       {"online", [] { Device::SetNetworkReachable(true); }},
+      {"debug", [&] { SetDebugOption(words); }},
       {"shot", [&] { Shot(words); }},
       {"screen", [] { Print(DescribeScreen()); }},
       {"state", [&] { Print(State()), _errors.clear(); }},
@@ -170,6 +172,11 @@ void Playtest::Touch(Words& words) { _finger.Tap(Vec2{0, Screen::Size().y} + ToP
 void Playtest::Wheel(Words& words) {
   const Vec2 point = _finger.Reach(words.Next());
   _finger.Wheel(point, words.Next<float>());
+}
+
+void Playtest::SetDebugOption(Words& words) {
+  const auto member = words.Next();
+  if (!DebugOptions::Current().Apply(member, words.Rest())) throw std::runtime_error("refused");
 }
 
 void Playtest::Shot(Words& words) {

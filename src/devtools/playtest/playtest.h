@@ -36,6 +36,7 @@ class Playtest {
   void Drag(Words& words);
   void Touch(Words& words);
   void Wheel(Words& words);
+  void SetDebugOption(Words& words);
   void Shot(Words& words);
   void Expect(Words& words, double patience);
   void SetPaused(bool isPaused);

@@ -100,7 +100,11 @@ struct Painter {
 Rect AreaOf(const Rect& rect, Vec2 size, ImageMode mode) {
   if (mode == ImageMode::Stretch || size.x <= 0 || size.y <= 0) return rect;
   const auto [inside, around] = std::minmax({rect.Width() / size.x, rect.Height() / size.y});
-  const Vec2 half = size * ((mode == ImageMode::KeepAspect ? inside : around) / 2);
+  if (mode == ImageMode::KeepAspect && !rect.IsEmpty()) {
+    const Vec2 shrink = size * inside * Vec2{1 / rect.Width(), 1 / rect.Height()};
+    return {rect.min * shrink, rect.max * shrink};
+  }
+  const Vec2 half = size * (around / 2);
   return {rect.Center() - half, rect.Center() + half};
 }
 

@@ -12,7 +12,7 @@ struct Sprite;
 enum class ImageMode {
   /// Stretched over the rectangle; as a nine-slice if the sprite has a border.
   Stretch,
-  /// As large as fits the rectangle, undistorted.
+  /// As large as fits the rectangle, undistorted, and drawn towards the pivot.
   KeepAspect,
   /// Covers the rectangle undistorted; what overhangs is cut.
   Cover,

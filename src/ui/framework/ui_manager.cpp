@@ -8,6 +8,7 @@
 #include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_popup_ok.h"
+#include "ui/screens/growth/ui_player.h"
 
 namespace raxen {
 
@@ -43,13 +44,13 @@ void UIManager::CloseAllPopUp() {
 void UIManager::Open(Enum_UIType uiType) {
   switch (uiType) {
     case Enum_UIType::PlayerGrowth_Gold:
+      UI_Player::Instance().OpenGoldGrowth();
       break;
-
     case Enum_UIType::PlayerGrowth_Stat:
+      UI_Player::Instance().OpenLevelStatGrowth();
       break;
-
     case Enum_UIType::PlayerGrowth_Promotion:
-      Admits(Enum_ContentType::Awakening);
+      if (Admits(Enum_ContentType::Awakening)) UI_Player::Instance().OpenPromotionPopup();
       break;
 
     case Enum_UIType::Equipment:

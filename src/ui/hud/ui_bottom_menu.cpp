@@ -13,6 +13,7 @@
 #include "gamedata/save/player_data_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/stage_widgets.h"
+#include "ui/screens/growth/ui_player.h"
 
 namespace raxen {
 
@@ -62,7 +63,7 @@ void UI_BottomMenu::SetGachaAlarm() {
   }));
 }
 
-void UI_BottomMenu::OnClickCharacterButton() {}
+void UI_BottomMenu::OnClickCharacterButton() { UI_Player::Instance().Open(); }
 
 void UI_BottomMenu::OnClickEquipmentButton() {}
 

@@ -5,12 +5,13 @@
 #include "gamedata/save/quest_data.h"
 #include "ui/framework/ui_popup_currency.h"
 #include "ui/hud/stage_widgets.h"
+#include "ui/screens/costume/ui_costume.h"
 
 namespace raxen {
 
 void UI_TopSubMenu::OnClickQuestButton() {}
 
-void UI_TopSubMenu::OnClickCostumeButton() { _alarmCostume->SetActive(false); }
+void UI_TopSubMenu::OnClickCostumeButton() { UI_Costume::Instance().Open(); _alarmCostume->SetActive(false); }
 
 void UI_TopSubMenu::OnClickSleepButton() {}
 

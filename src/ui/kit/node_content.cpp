@@ -47,7 +47,7 @@ Node Node::Icon(Field<Image> field, float size) const {
 Node Node::Item(Field<Image> frame, Field<Image> icon, Field<Image> grade) const {
   const Node item = Box("Item").With<Image>(Sprite::Find("frames/0")).Bind(frame);
   Spanning(item.Icon(icon), {0.12f, 0.12f}, {0.88f, 0.88f});
-  Spanning(item.Icon(grade), {0.05f, 0.7f}, {0.51f, 0.95f});
+  Spanning(item.Icon(grade), {0.05f, 0.7f}, {0.6f, 0.95f}).Transform().SetPivot(anchor::kLeft);
   return item;
 }
 
