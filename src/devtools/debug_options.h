@@ -13,8 +13,8 @@ class DebugOptions {
  public:
   /// How the panel lists one member.
   struct Entry {
-    using Target = std::variant<double DebugOptions::*, int DebugOptions::*, eDataType DebugOptions::*,
-                                void (DebugOptions::*)()>;
+    using Target =
+        std::variant<double DebugOptions::*, int DebugOptions::*, eDataType DebugOptions::*, void (DebugOptions::*)()>;
 
     std::string_view category;
     std::string_view member;
@@ -28,7 +28,8 @@ class DebugOptions {
   /// Every member, in the panel's order.
   static const std::vector<Entry>& Entries();
 
-  /// Runs an action, or sets a value from its text. False, and logged, for an unknown member or a text that is no value.
+  /// Runs an action, or sets a value from its text. False, and logged, for an unknown member or a text that is no
+  /// value.
   bool Apply(std::string_view member, std::string_view value);
 
   double GemAmount = 10000;

@@ -13,10 +13,10 @@
 #include "ui/hud/ui_content_unlock.h"
 #include "ui/hud/ui_top_sub_menu.h"
 #include "ui/kit/kit.h"
-#include "ui/screens/growth/ui_player.h"
-#include "ui/screens/growth/ui_popup_stat.h"
-#include "ui/screens/growth/ui_player_promotion_popup.h"
 #include "ui/screens/costume/ui_costume.h"
+#include "ui/screens/growth/ui_player.h"
+#include "ui/screens/growth/ui_player_promotion_popup.h"
+#include "ui/screens/growth/ui_popup_stat.h"
 
 namespace raxen {
 

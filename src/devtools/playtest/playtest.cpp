@@ -7,12 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "devtools/debug_options.h"
 #include "devtools/playtest/game_state.h"
 #include "devtools/playtest/playtest_options.h"
 #include "engine/engine.h"
 #include "engine/http/http.h"
 #include "engine/platform/offscreen_surface.h"
-#include "devtools/debug_options.h"
 
 namespace raxen {
 namespace {

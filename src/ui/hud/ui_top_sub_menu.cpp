@@ -11,7 +11,10 @@ namespace raxen {
 
 void UI_TopSubMenu::OnClickQuestButton() {}
 
-void UI_TopSubMenu::OnClickCostumeButton() { UI_Costume::Instance().Open(); _alarmCostume->SetActive(false); }
+void UI_TopSubMenu::OnClickCostumeButton() {
+  UI_Costume::Instance().Open();
+  _alarmCostume->SetActive(false);
+}
 
 void UI_TopSubMenu::OnClickSleepButton() {}
 

@@ -12,7 +12,7 @@
 namespace raxen::kit {
 namespace {
 
-constexpr Color kDull = {0.68f, 0.66f, 0.72f};
+constexpr Color kDull = {0.8f, 0.78f, 0.84f};
 /// A button's face sits above its ledge.
 constexpr Edges kFacePadding = {kGap + 4, kTightGap, kGap + 4, kTightGap + 6};
 constexpr float kKnobSize = 56;

@@ -60,7 +60,8 @@ void UI_Costume_Slot::Select() { _imgSelected->SetActive(true); }
 void UI_Costume_Slot::OnClickSlot() { AlarmManager::Instance().DisableCostumeAlarm(_data->fieldID); }
 
 void UI_Costume_Slot::OnClickEquipmentButton() {
-  if (PlayerDataManager::CostumeData().TryEquip(_data->fieldID)) SoundManager::Instance().PlaySound("raxen_sfx_item_equip");
+  if (PlayerDataManager::CostumeData().TryEquip(_data->fieldID))
+    SoundManager::Instance().PlaySound("raxen_sfx_item_equip");
   OnClickSlot();
 }
 

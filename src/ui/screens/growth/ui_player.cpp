@@ -31,7 +31,8 @@ bool IsTabOpen(int tab, bool ignorePopup) {
 void UI_Player::Open() {
   _currentPanel->Open();
   UI_BasePopup::Open();
-  _skeletonGraphic->SetAsset(AssetManager::Instance().CostumeSkeleton.at(PlayerDataManager::CostumeData().EquippedIndex()));
+  _skeletonGraphic->SetAsset(
+      AssetManager::Instance().CostumeSkeleton.at(PlayerDataManager::CostumeData().EquippedIndex()));
 }
 
 void UI_Player::Close() {

@@ -59,7 +59,7 @@ void UI_Player_BottomInfo_Equipment_Slot::Refresh() {
   _imgFrame->SetSprite(assets.GetFrameSprite(item.grade));
   _txtEnchanctLevel->SetText(equipment.IsMaxLevel(_type, _index) ? "Lv.Max" : Format("Lv.{0}", level));
   _txtForgeLevel->SetText(Format("+{0}", equipment.GetForgedLevel(_type, _index)));
-  for (int i = 0; SceneObject* star : _starParent->Children()) star->SetActive(i++ <= item.star);
+  for (int i = 0; SceneObject * star : _starParent->Children()) star->SetActive(i++ <= item.star);
 }
 
 void UI_Player_BottomInfo_Equipment_Slot::OnClickSlot() {
@@ -77,7 +77,8 @@ void UI_Player_BottomInfo_Equipment::Refresh() {
 void UI_Player_BottomInfo_Promotion::Refresh() {
   const PromotionData& promotion = PlayerDataManager::PromotionData();
   if (HasIndex(SpecDataManager::Instance().GetSpecPromotion(), promotion.CurrentPromotionLevel() + 1)) {
-    Localize::SetLocalizeText(*_txtRequireLevel, "UIGrowth_Awakening_Condition", StageName(promotion.GetRequireStageLevel()));
+    Localize::SetLocalizeText(*_txtRequireLevel, "UIGrowth_Awakening_Condition",
+                              StageName(promotion.GetRequireStageLevel()));
   } else {
     Localize::SetLocalizeText(*_txtRequireLevel, "UIGrowth_Awakening_Complete");
   }

@@ -24,7 +24,7 @@ class UI_Player_Panel : public GameBehaviour {
   /// Gives each row its place in the list as its index, and redraws it.
   template <class Row>
   static void RefreshRows(const std::vector<Row*>& rows) {
-    for (int index = 0; Row* row : rows) {
+    for (int index = 0; Row * row : rows) {
       row->Init(index++);
       row->Refresh();
     }

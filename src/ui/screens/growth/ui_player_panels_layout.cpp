@@ -33,7 +33,11 @@ kit::Node GrowthRow::LayoutRow(kit::Node root, std::string_view currencySprite) 
 }
 
 void GrowthRow::LayoutLock(kit::Node root) {
-  root.LockVeil(FIELD(_onLockObj)).Align(anchor::kRight).Padding(48, 0).Text(Type::Body, FIELD(_txtUnlockCondition)).Tint(kit::kDim);
+  root.LockVeil(FIELD(_onLockObj))
+      .Align(anchor::kRight)
+      .Padding(48, 0)
+      .Text(Type::Body, FIELD(_txtUnlockCondition))
+      .Tint(kit::kDim);
 }
 
 void UI_Player_GoldGrowth_Slot::Layout(kit::Node root) {

@@ -20,7 +20,8 @@ void UI_Player_Promotion_Slot::Refresh() {
   const int cap = promotion.GetMaxUpgradeLevel();
   _imgPromotionGrade->SetSprite(
       AssetManager::Instance().GetGradeSprite(spec.GetSpecPromotion().at(promotion.CurrentPromotionLevel()).grade));
-  ShowStat(stat, Format("{0} <size=28><color=white> Lv.{1}/{2}</color></size>", StringValue::GetStatName(stat), Level(), cap));
+  ShowStat(stat, Format("{0} <size=28><color=white> Lv.{1}/{2}</color></size>", StringValue::GetStatName(stat), Level(),
+                        cap));
   ShowValues(Format("{0:N1}%", promotion.GetUpgradeStatValue(_slotIndex) * 100),
              Format("{0:N1}%", promotion.GetUpgradeNextStatValue(_slotIndex) * 100));
 

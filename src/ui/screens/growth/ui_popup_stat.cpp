@@ -29,7 +29,8 @@ void UI_Popup_Stat::Refresh() {
   const PlayerDataContainer& player = PlayerDataManager::PlayerDataContainer();
   _txtLevel->SetText(Format("Lv.{0}", player.UserData().level));
   ShowRank(*_txtPromotion);
-  _txtPower->SetText(Localize::GetString("PlayerPower") + " : " + DoubleExtension::ToUnitString(player.LastPlayerPower));
+  _txtPower->SetText(Localize::GetString("PlayerPower") + " : " +
+                     DoubleExtension::ToUnitString(player.LastPlayerPower));
   Localize::SetLocalizeFont(*_txtLevel);
   Localize::SetLocalizeFont(*_txtPower);
   for (const auto& [type, line] : _textStats) line->InitStat(type, player.Stat[type]);
@@ -41,7 +42,10 @@ void UI_Popup_Stat::OnGameEvent(RefreshEvent e) {
 
 void UI_Popup_Stat::OnCreate() {
   UI_BasePopup::OnCreate();
-  _textStats = {{Damage, _statDamage}, {Health, _statHealth}, {CriticalChance, _statCritical}, {CriticalDamage, _statCriticalDamage}};
+  _textStats = {{Damage, _statDamage},
+                {Health, _statHealth},
+                {CriticalChance, _statCritical},
+                {CriticalDamage, _statCriticalDamage}};
   for (int index = 0; index < static_cast<int>(Count); ++index) {
     const auto type = static_cast<Enum_StatType>(index);
     if (type == DetectRange || type == AttackRange || _textStats.contains(type)) continue;
