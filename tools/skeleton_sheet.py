@@ -109,7 +109,8 @@ def main():
         return (label, *draw_moment(list(parts)))
 
     rows = []
-    for path in [path for pattern in options.skeletons for path in sorted(options.assets.glob(f"skeletons/{pattern}.json"))]:
+    folder = options.assets / "skeletons"
+    for path in (path for pattern in options.skeletons for path in sorted(folder.glob(f"{pattern}.json"))):
         skeleton = read_json(path)
         chosen = [a for a in skeleton["animations"] if any(fnmatch(a["name"], p) for p in options.animations)]
         if options.line_up:

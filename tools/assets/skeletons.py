@@ -45,7 +45,8 @@ def _rasterise_parts(figure, origin):
                       f'{part.markup.replace(ID_PREFIX, f"part{number}_")}</g>')
         bottom += height
     view = f"0 0 {max(cell[2] for cell in cells.values())} {bottom}"
-    column = rasterise(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view}">{"".join(markup)}</svg>', origin).image
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view}">{"".join(markup)}</svg>'
+    column = rasterise(svg, origin).image
 
     pictures = {}
     for sprite, (part, (x, y)) in figure.pictures.items():

@@ -184,6 +184,20 @@ TEST_F(FightersTest, AMonsterStrikesFromItsRangeAndAHitBreaksTheStrikeOff) {
   EXPECT_FLOAT_EQ(Hero().HealthPercent(), 0.995f);
 }
 
+TEST_F(FightersTest, AMissileEndsOnTheHeroHoweverNearHeStands) {
+  constexpr int kHexer = 3;
+  SetStat(StatType::MoveSpeed, 0);
+  SetStat(StatType::AttackRange, 0);
+  for (const float distance : {4.0f, 7.5f}) {
+    ClearField();
+    Hero().ResetHealth();
+    MonsterObject& hexer = Place(distance, 0, Enum_MonsterType::StageMonster, kHexer);
+    hexer.AddDetectRange(5);
+    ASSERT_TRUE(RunUntil(1, [] { return Hero().HealthPercent() < 1; }));
+    EXPECT_NEAR(hexer.GetAbility<AnimationAbility>()->BonePosition("shot").x, Hero().Position().x, 0.8f);
+  }
+}
+
 TEST_F(FightersTest, AKillRaisesDeathBeforeHitAndTheMonsterReturnsToThePoolClean) {
   struct Listener : GameEventListener<MonsterEvent> {
     void OnGameEvent(MonsterEvent event) override { seen.push_back(event.Type); }

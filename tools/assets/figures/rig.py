@@ -8,7 +8,9 @@ from . import geometry, posing
 
 _SETTING = re.compile(rf"([rxysa])({geometry.NUMBER})(?:,({geometry.NUMBER}))?$")
 _CHANNELS = {"r": "rotation", "x": "x", "y": "y", "a": "alpha"}
-_EASES = {"linear": "Linear", "smooth": "InOutSine", "in": "InQuad", "out": "OutQuad", "back": "OutBack", "step": "Step"}
+_EASES = {
+    "linear": "Linear", "smooth": "InOutSine", "in": "InQuad", "out": "OutQuad", "back": "OutBack", "step": "Step",
+}
 
 
 @dataclasses.dataclass
