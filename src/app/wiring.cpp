@@ -3,6 +3,7 @@
 #include "battle/battle_scene.h"
 #include "gamedata/spec/chosen_language.h"
 #include "ui/data_ui_adapter.h"
+#include "ui/hud/battle_hud_adapter.h"
 
 namespace raxen {
 
@@ -10,6 +11,7 @@ void WirePorts() {
   Port<LanguagePort>::Wire<ChosenLanguage>();
   WireBattlePorts();
   Port<DataUiPort>::Wire<DataUiAdapter>();
+  Port<BattleHudPort>::Wire<BattleHudAdapter>();
 }
 
 }  // namespace raxen

@@ -9,9 +9,17 @@
 #include "ui/framework/ui_reward_popup.h"
 #include "ui/framework/ui_toast_equipment.h"
 #include "ui/framework/ui_toasts.h"
+#include "ui/hud/ui_battle_remain_time.h"
+#include "ui/hud/ui_boss_healthbar.h"
 #include "ui/hud/ui_bottom_menu.h"
 #include "ui/hud/ui_content_unlock.h"
+#include "ui/hud/ui_drop_item_panel.h"
+#include "ui/hud/ui_health_gauge.h"
+#include "ui/hud/ui_raxen_gauge.h"
+#include "ui/hud/ui_skill_bar.h"
+#include "ui/hud/ui_stage_boss_gauge.h"
 #include "ui/hud/ui_top_sub_menu.h"
+#include "ui/hud/ui_user_level.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/costume/ui_costume.h"
 #include "ui/screens/growth/ui_player.h"
@@ -24,6 +32,15 @@ namespace {
 
 void BuildHud() {
   const kit::Node hud = kit::MakeCanvas("Hud", kit::Layer::Hud);
+  hud.Part<UI_UserLevel>();
+  hud.Part<UI_BattleTitle>();
+  hud.Part<UI_StageBossGauge>();
+  hud.Part<UI_BossHealthbar>();
+  hud.Part<UI_BattleRemainTime>();
+  hud.Part<UI_DropItemPanel>();
+  hud.Part<UI_HealthGauge>();
+  hud.Part<UI_RaxenGauge>();
+  hud.Part<UI_SkillBar>();
   hud.Part<Canvas_TopRight>();
   hud.Part<UI_TopSubMenu>();
   hud.Part<UI_BottomMenu>();

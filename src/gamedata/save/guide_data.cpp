@@ -52,6 +52,12 @@ const SpecGuideQuest* GuideData::CurrentGuide() const {
 
 bool GuideData::IsAllGuideFinish() const { return CurrentGuideIndex >= CountOf(Chain()); }
 
+bool GuideData::IsClear(Enum_GuideType type) const {
+  const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const auto first = std::ranges::find(chain, type, &SpecGuideQuest::type);
+  return first == chain.end() || first - chain.begin() < CurrentGuideIndex;
+}
+
 void GuideData::ProgressGuide(Enum_GuideType guideType, int count) {
   const SpecGuideQuest* guide = CurrentGuide();
   if (!guide || guide->type != guideType) return;

@@ -15,6 +15,9 @@ class GuideData final : public SaveDataBase {
   const SpecGuideQuest* CurrentGuide() const;
   bool IsAllGuideFinish() const;
 
+  /// Whether the first task of that kind is behind the player, or the chain has none.
+  bool IsClear(Enum_GuideType type) const;
+
   /// Counts an action, if it is the one that the current task asks for.
   void ProgressGuide(Enum_GuideType guideType, int count);
 

@@ -1,0 +1,77 @@
+#include "ui/hud/battle_bar.h"
+
+#include "battle/battles/battle_manager.h"
+#include "battle/presentation/healthbar.h"
+#include "engine/render/sprite.h"
+#include "gamedata/spec/localize.h"
+#include "ui/framework/ui_popup_ok.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+namespace {
+
+constexpr float kTop = 18;
+constexpr float kTitleHeight = 56;
+constexpr float kSlotHeight = 48;
+constexpr float kEmblemSize = 76;
+
+kit::Node AddFill(kit::Node slot, Color color) {
+  return slot.Box("Fill").Fill(4).With<Image>(Sprite::Find("kit/bar_fill")).Tint(color);
+}
+
+Slider& AddLevel(kit::Node slot, Color color) {
+  SceneObject& fill = AddFill(slot, color).Object();
+  auto& slider = fill.AddComponent<Slider>();
+  slider.SetFill(fill.GetComponent<Image>());
+  return slider;
+}
+
+}  // namespace
+
+kit::Node LayOutBattleBar(kit::Node root, float width, float buttonRoom, std::string_view emblem,
+                          kit::Field<Text> title) {
+  const float height = kBattleBarBottom - kTop;
+  root.Sized(width, height).At(anchor::kTop, kBattleBarX, -kTop);
+  root.Text(kit::Type::Heading, title).Fill({kEmblemSize, 0, buttonRoom, height - kTitleHeight});
+  const kit::Node slot =
+      root.Box("Slot").Fill({kEmblemSize - 20, kTitleHeight, buttonRoom, height - kTitleHeight - kSlotHeight});
+  root.Icon(emblem, kEmblemSize).At(anchor::kBottomLeft, 0, -2);
+  return slot;
+}
+
+kit::Node LayOutFightBar(kit::Node root, std::string_view emblem, kit::Field<Text> title, kit::Handler<> onExit,
+                         kit::Field<SceneObject> exitButton) {
+  const kit::Node slot = LayOutBattleBar(root, 800, 88, emblem, title);
+  root.IconButton(kit::Tone::Plum, "icons/exit", std::move(onExit)).At(anchor::kBottomRight, 0, -8).Bind(exitButton);
+  return slot;
+}
+
+Healthbar& AddHealthbar(kit::Node root, kit::Node slot, Color color, kit::Field<Image> behind) {
+  slot.With<Image>(Sprite::Find("kit/bar_track"));
+  if (!behind.Name().empty()) AddFill(slot, kit::kRim).Bind(behind);
+  Slider& trail = AddLevel(slot, kit::kText);
+  Slider& health = AddLevel(slot, color);
+  auto& healthbar = root.Object().AddComponent<Healthbar>();
+  healthbar.Bind(&health, &trail, slot.Literal(kit::Type::SmallNumber, "").Object().GetComponent<Text>());
+  return healthbar;
+}
+
+void ShowBattleTitle(Text& title) {
+  const Battle* battle = BattleManager::Instance().CurrentBattle();
+  title.SetText(battle != nullptr ? battle->GetBattleTitle() : "");
+  Localize::SetLocalizeFont(title);
+}
+
+void AskToGiveUp(Action onConfirm) {
+  const auto giveUp = [battleID = BattleManager::Instance().BattleID(), onConfirm = std::move(onConfirm)] {
+    BattleManager& battles = BattleManager::Instance();
+    if (battles.BattleID() != battleID || battles.IsBattleDecided()) return;
+    onConfirm();
+    battles.GiveUpBattle();
+  };
+  UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_GiveUp"), Localize::GetString("UIPopup_GiveUp_Desc"),
+                               giveUp, [] {});
+}
+
+}  // namespace raxen

@@ -1,0 +1,35 @@
+#include "ui/hud/ui_battle_remain_time.h"
+
+#include "battle/battles/battle_manager.h"
+#include "battle/battles/wave_battle.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+void UI_BattleRemainTime::Refresh() {
+  _currentBattle = BattleManager::Instance().CurrentBattle();
+  const auto* stage = dynamic_cast<const WaveBattle*>(_currentBattle);
+  if (stage != nullptr && !stage->IsBossChallenge()) _currentBattle = nullptr;
+  _remainTimeSlider->Object().SetActive(false);
+}
+
+void UI_BattleRemainTime::OnGameEvent(BattleEvent e) {
+  if (e.Type == Enum_BattleEventType::BattleInit) Refresh();
+}
+
+void UI_BattleRemainTime::OnStart() {
+  GameEventRegister::AddGameEventListening<BattleEvent>(*this);
+  Refresh();
+}
+
+void UI_BattleRemainTime::OnFrame() {
+  if (_currentBattle == nullptr) return;
+  const float limit = _currentBattle->CurrentBattleLimitTime();
+  const bool isRunning = limit > 0 && _currentBattle->IsCurrentBattle() && BattleManager::Instance().IsBattleRunning();
+  _remainTimeSlider->Object().SetActive(isRunning);
+  if (!isRunning) return;
+  _remainTimeSlider->SetValue(_currentBattle->CurrentBattleRemainTime() / limit);
+  _seconds.Show(*_remainTimeText, _currentBattle->CurrentBattleRemainTime());
+}
+
+}  // namespace raxen

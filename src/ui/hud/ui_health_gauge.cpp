@@ -1,0 +1,34 @@
+#include "ui/hud/ui_health_gauge.h"
+
+#include "battle/battles/battle_manager.h"
+#include "battle/characters/player_object.h"
+#include "engine/platform/time.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+void UI_HealthGauge::SetGaugeValue(double value) {
+  _highlightStart = _imgGauge->GetFloat(Image::kFillLevel);
+  _imgGauge->SetFloat(Image::kFillLevel, static_cast<float>(value));
+  _highlightTimer = 0;
+  _isHighlighting = true;
+}
+
+void UI_HealthGauge::OnStart() { _playerObject = BattleManager::Instance().PlayerObject(); }
+
+void UI_HealthGauge::OnFrame() {
+  if (_playerObject->CurrentHealth() == _lastHealth) return;
+  _lastHealth = _playerObject->CurrentHealth();
+  SetGaugeValue(_playerObject->HealthPercent());
+}
+
+void UI_HealthGauge::OnLateFrame() {
+  if (!_isHighlighting) return;
+  const float t = Clamp01((_highlightTimer - HighlightFixTime) / HighlightLerpTime);
+  _imgHighlightGauge->SetFloat(Image::kFillLevel, Lerp(_highlightStart, _imgGauge->GetFloat(Image::kFillLevel), t));
+  _imgHighlightGauge->SetFloat(Image::kBrightness, Lerp(HighlightBright, HighlightFinalBright, t));
+  _highlightTimer += Time::Delta();
+  _isHighlighting = t < 1;
+}
+
+}  // namespace raxen

@@ -1,0 +1,32 @@
+#include "gamedata/progression/skill_data.h"
+#include "ui/hud/orb.h"
+#include "ui/hud/ui_skill_bar.h"
+#include "ui/hud/ui_skill_bar_icon.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+void SkillIconRow::Layout(kit::Node root) {
+  root.AsRow(_isPassive ? 2 : 4);
+  const float size = _isPassive ? UI_SkillBarIcon::kPassiveSize : UI_SkillBarIcon::kActiveSize;
+  for (int slot = 0; slot < SkillPreset::kSlotCount; ++slot) root.Part(FIELD(_skillBarIcons), size);
+}
+
+void UI_SkillBar::Layout(kit::Node root) {
+  root.Sized(616, 198).At(anchor::kBottomLeft, kit::kMargin + kOrbSize + 12, kit::kMargin);
+  root.Part<UI_PassiveSkillBar>().At(anchor::kTopLeft);
+  root.Part<UI_ActiveSkillBar>().At(anchor::kBottomLeft);
+
+  auto presets = root.Row(2).At(anchor::kTopRight);
+  for (int i = 0; i < SkillData::kPresetCount; ++i) {
+    auto tab = presets.Tab(FIELD(_toggles), "", HANDLER(OnClickPresetButton, i)).Sized(kit::kTouchHeight);
+    tab.Literal(kit::Type::Number, std::to_string(i + 1));
+  }
+
+  auto automatic = root.ToggleButton(FIELD(_toggleAutoSkill), "", HANDLER(OnToggleAutoSkill));
+  automatic.Sized(120, kit::kTouchHeight).At(anchor::kBottomRight).Padding({12, 8, 12, 14});
+  automatic.Label(kit::Type::SmallNumber, "UIHud_Auto");
+  automatic.Icon("icons/skills", 44).At(anchor::kTop, 0, 30);
+}
+
+}  // namespace raxen
