@@ -8,6 +8,8 @@ from .pictures import Picture, rasterise, write_atlas
 from .pipeline import AssetError, Job, read_json, write
 
 PIXELS_PER_WORLD_UNIT = 112
+# Auras and trails are large, soft and quick; at full sharpness they would take most of an atlas.
+LIGHT_SHARPNESS = 0.45
 
 
 def _entry(cast, name, file):
@@ -36,9 +38,11 @@ def _missing(document, needs):
 
 def _rasterise_parts(figure, origin):
     """Draws all parts in one column and cuts them apart: starting the rasteriser costs more than drawing a part."""
-    zoom = figure.scale * PIXELS_PER_WORLD_UNIT / ART_UNITS_PER_WORLD_UNIT
+    sharp = figure.scale * PIXELS_PER_WORLD_UNIT / ART_UNITS_PER_WORLD_UNIT
+    zooms = {sprite: sharp * (LIGHT_SHARPNESS if placed.is_light else 1) for sprite, placed in figure.pictures.items()}
     cells, markup, bottom = {}, [], 0
-    for number, (sprite, (part, _)) in enumerate(figure.pictures.items()):
+    for number, (sprite, (part, _, _)) in enumerate(figure.pictures.items()):
+        zoom = zooms[sprite]
         width, height = (math.ceil((part.box[axis + 2] - part.box[axis]) * zoom) for axis in (0, 1))
         cells[sprite] = (0, bottom, width, bottom + height)
         markup.append(f'<g transform="translate(0 {bottom}) scale({zoom}) translate({-part.box[0]} {-part.box[1]})">'
@@ -49,9 +53,9 @@ def _rasterise_parts(figure, origin):
     column = rasterise(svg, origin).image
 
     pictures = {}
-    for sprite, (part, (x, y)) in figure.pictures.items():
+    for sprite, (part, (x, y), _) in figure.pictures.items():
         image = column.crop(cells[sprite])
-        width, height = image.width / zoom, image.height / zoom
+        width, height = image.width / zooms[sprite], image.height / zooms[sprite]
         pivot = ((x - part.box[0]) / width, 1 - (y - part.box[1]) / height)
         pictures[sprite] = Picture(image, (width, height), pivot, ppu=1, border=(0, 0, 0, 0), wrap="")
     return pictures

@@ -1,9 +1,10 @@
 """Joins a painted body and its rig into the skeleton document that the engine reads."""
 
 import re
+from typing import NamedTuple
 
 from . import geometry, posing
-from .painter import Painter, read_sheet
+from .painter import Painter, Part, read_sheet
 from .rig import Rig
 
 ART_UNITS_PER_WORLD_UNIT = 128
@@ -12,13 +13,19 @@ INK_WIDTH = 8
 _MIDDLE_BONES = ("center", "FX_death")
 
 
+class Placed(NamedTuple):
+    part: Part
+    pivot: tuple  # the point of the drawing that sits on its bone
+    is_light: bool
+
+
 def sheet_paths(folder, entry):
     outfit = [folder / f"outfits/{entry['outfit']}.svg"] if "outfit" in entry else []
     return [folder / "gear.svg", folder / f"bodies/{entry['body']}.svg", *outfit]
 
 
 class Figure:
-    """One line of the cast. `pictures` are its parts by sprite name, each with the point that sits on its bone."""
+    """One line of the cast. `pictures` are its parts by sprite name, known once its document is made."""
 
     def __init__(self, folder, name, entry):
         sheets = [read_sheet(path) for path in sheet_paths(folder, entry)]
@@ -48,8 +55,7 @@ class Figure:
             "scale": self.scale / ART_UNITS_PER_WORLD_UNIT, "width": self._width, "height": self._height,
             "mirrored": not self._faces_right, "bones": bones,
             "slots": [{"name": name, "bone": self._bone_of(name), "attachment": next(iter(self._attachments(name))),
-                       "alpha": self._rest_alpha(name), "light": group.get("data-loose") == "light"}
-                      for name, group in self._slots.items()],
+                       "alpha": self._rest_alpha(name), "light": self._is_light(name)} for name in self._slots],
             "skins": self._skins(), "animations": animations,
         }
 
@@ -62,6 +68,9 @@ class Figure:
         if bone not in self._rig.parents:
             raise ValueError(f"the slot '{slot}' hangs on the bone '{bone}', which its rig lacks")
         return bone
+
+    def _is_light(self, slot):
+        return self._slots[slot].get("data-loose") == "light"
 
     def _rest_alpha(self, slot):
         return float(self._slots[slot].get("opacity", 1))
@@ -93,7 +102,7 @@ class Figure:
             for (slot, name), picture in look.items():
                 if picture and (skin == "default" or picture != self._looks["default"][slot, name]):
                     sprite = f"{skin}/{name}" if name == slot else f"{skin}/{slot}/{name}"
-                    self.pictures[sprite] = (picture, self._joints[self._bone_of(slot)])
+                    self.pictures[sprite] = Placed(picture, self._joints[self._bone_of(slot)], self._is_light(slot))
                     skins[skin].setdefault(slot, {})[name] = f"figure_{self._name}/{sprite}"
         return skins
 
