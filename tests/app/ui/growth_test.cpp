@@ -1,0 +1,97 @@
+#include "battle/battles/battle_manager.h"
+#include "gamedata/ports/analytics_port.h"
+#include "gamedata/save/all_parts.h"
+#include "gamedata/spec/spec_data_manager.h"
+#include "support/game_test.h"
+#include "ui/screens/growth/ui_player.h"
+
+namespace raxen {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class GrowthTest : public GameTest {
+ protected:
+  struct Report {
+    std::string type;
+    int id, from, to;
+    double amount;
+  };
+
+  struct Recorder final : AnalyticsPort {
+    void STAT_GROWTH(Text type, int id, int from, int to, double amount) override {
+      reports.push_back({std::string(type), id, from, to, amount});
+    }
+    std::vector<Report> reports;
+  };
+
+  void SetUp() override {
+    GameTest::SetUp();
+    BattleManager::Instance().PauseBattle();  // Kills would bring gold.
+    reports = &Port<AnalyticsPort>::Wire<Recorder>().reports;
+  }
+
+  std::vector<Report>* reports = nullptr;
+};
+
+TEST_F(GrowthTest, EachPressIsReportedOnceAndAHoldStopsWhenTheGoldRunsOut) {
+  GoldGrowthData preview;
+  std::vector<double> prices;
+  for (int level = 0; level < 4; ++level) {
+    preview.attackLevel = level + 1;
+    prices.push_back(preview.GetPrice(Enum_UpgradeStat::attackLevel));
+  }
+  const double threeMore = prices[1] + prices[2] + prices[3];
+  SetAmount(Enum_CurrencyType::Gold, prices[0] + threeMore);
+  UI_Player::Instance().OpenGoldGrowth();
+
+  const Vec2 button = finger.Reach("_btnLevelup");
+  finger.Tap(button);
+  finger.Hold(button, 2);
+  finger.Tap(button);
+  EXPECT_EQ(Amount(Enum_CurrencyType::Gold), 0);
+  EXPECT_THAT(*reports,
+              ElementsAre(FieldsAre("GoldGrowth", 0, 1, 2, prices[0]), FieldsAre("GoldGrowth", 0, 2, 5, threeMore)));
+}
+
+TEST_F(GrowthTest, ALockedRowTakesNoTouches) {
+  SetAmount(Enum_CurrencyType::Gold, 1e30);
+  UI_Player::Instance().OpenGoldGrowth();
+  finger.Wheel(finger.Reach("_btnLevelup"), -20);
+  finger.Wait(1);
+  const auto buttons = WidgetQuery::Find("_btnLevelup");
+  finger.Hold(buttons.back().screenRect.Center(), 0.5);
+  EXPECT_EQ(PlayerDataManager::GoldGrowthData().superCriticalDamageLevel, 1);
+}
+
+TEST_F(GrowthTest, TheMaxButtonSpendsThePointsLeftAndAResetReturnsThemAll) {
+  const int cost = PlayerDataManager::StatGrowthData().GetCost(0);
+  SetAmount(Enum_CurrencyType::LevelUpStat, 4 * cost);
+  UI_Player::Instance().OpenLevelStatGrowth();
+  finger.Tap("_btnLevelup");
+  EXPECT_EQ(TextOf("_txtEnableMaxLevel"), "+3Lv");
+  finger.Tap("_btnMax");
+  EXPECT_FALSE(Shows("_btnMax"));
+  EXPECT_THAT(reports->back(), FieldsAre("MasteryGrowth", 0, 1, 4, 3 * cost));
+  finger.Tap("ResetStatPoint");
+  EXPECT_EQ(Amount(Enum_CurrencyType::LevelUpStat), 4 * cost);
+}
+
+TEST_F(GrowthTest, HoldingARuneButtonTriesOnceForEachRune) {
+  DebugOptions::Current().Stage = 200;
+  DebugOptions::Current().MoveStage();
+  for (int rank = 0; rank < 6; ++rank) DebugOptions::Current().Promotion();
+  std::vector<Reward> granted;
+  RuneGrowthData& runes = PlayerDataManager::RuneGrowthData();
+  while (runes.GetRuneAmount(0) < 3) runes.AddRune(1, granted);
+  finger.Wait(6);
+  UI_Player::Instance().Open();
+  finger.Tap("SelectPopup#4");
+  finger.Hold(finger.Reach("_btnLevelup"), 2);
+  EXPECT_EQ(runes.GetRuneAmount(0), 0);
+  EXPECT_THAT(*reports, ElementsAre(FieldsAre("RuneGrowth", 0, 0, runes.GetLevel(0), 3)));
+}
+
+}  // namespace
+}  // namespace raxen
