@@ -21,5 +21,5 @@ def documents():
         "SuperCriticalDamageTextAnim": style("#ff6a3d", 1.6, (0.35, 1.5), 1.0, pop=2.1, tilt=-10),
         "RaxenNormalDamageTextAnim": style("#ffb38a", 1.1, (0.3, 1.2), 0.75),
         "PoisonDamageTextAnim": style("#9be35a", 0.8, (0.9, -0.5), 0.8, pop=1.2),
-        "CharacterDamageTextAnim": style("#ff5468", 0.85, (-1.1, 0.5), 0.7, pop=1.4),
+        "CharacterDamageTextAnim": style("#ff6b7a", 1.0, (-1.6, 0.5), 0.7, pop=1.4),
     }}

@@ -142,10 +142,11 @@ def ailments():
 
 def raxen():
     yield "raxen_enter", effect(
-        at((0, 1.9), gather(EMBER, 20, 4.5, 0.25, duration=0.2), glow(BLOOD, 7, 0.5, alpha=SWELL)),
+        at((0, 1.9), gather(EMBER, 20, 4.5, 0.12, duration=0.05), glow(BLOOD, 7, 0.3, alpha=SWELL)),
         runes(EMBER, 6, 1.3),
+        # It starts with the mode, 0.3 s into the entry swing, whose blow lands at 0.45 s.
         after(
-            0.4,
+            0.15,
             crack(EMBER, 8),
             ground_ring(EMBER, 17, 0.6),
             pillar(EMBER, 5, 13, 0.7, behind=True),

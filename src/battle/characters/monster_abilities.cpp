@@ -23,7 +23,8 @@ void MonsterAttackAbility::AimMissile() {
   constexpr float kBodies = 1.5f;
   SkeletonRenderer& model = _onwerObject->GetAbility<AnimationAbility>()->Animation();
   if (model.Figure().Data().FindBone("shot") == SkeletonData::kNone) return;
-  const float distance = (Object().Position().x - _playerObject->Object().Position().x) / model.Object().LocalScale().x;
+  const float distance =
+      (model.Object().Position().x - _playerObject->Object().Position().x) / model.Object().LocalScale().x;
   model.Figure().SetBoneTravel("shot", std::max(0.0f, distance - kBodies) / (kAnimatedDistance - kBodies));
 }
 

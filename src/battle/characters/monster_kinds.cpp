@@ -30,8 +30,11 @@ Prefab<MonsterObject> Kind(Enum_MonsterType type, MonsterTraits traits) {
     monster.MonsterType = type;
     monster.PoolAmount = traits.poolAmount;
     AddMonsterParts(monster, traits.flinches, traits.deathEffect);
-    if (traits.entryEffect != nullptr)
-      monster.Model->CreateChild("Entry").AddComponent<ParticleEffect>(traits.entryEffect);
+    if (traits.entryEffect != nullptr) {
+      SceneObject& entry = object.CreateChild("Entry");
+      entry.SetLocalScale({1.6f, 1.6f});
+      entry.AddComponent<ParticleEffect>(traits.entryEffect);
+    }
     return monster;
   };
 }

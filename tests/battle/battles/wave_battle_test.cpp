@@ -1,4 +1,5 @@
 #include "battle/battles/battle_event.h"
+#include "battle/characters/animation_ability.h"
 #include "battle/ports/guide_port.h"
 #include "battle/ports/sleep_port.h"
 #include "battle/presentation/background_manager.h"
@@ -131,6 +132,7 @@ TEST_F(WaveBattleTest, BeatingTheBossLeadsToTheNextStage) {
   CharacterObject& boss = *Monsters().at(0);
   EXPECT_EQ(boss.Stat[StatType::Damage], 10);
   EXPECT_EQ(boss.Model->LocalScale().x, 2.3f);
+  EXPECT_LT(boss.GetAbility<AnimationAbility>()->Height(), 7) << "he must fit under the HUD";
 
   RunSeconds(0.2);
   SetStat(StatType::BossDamage, 1);

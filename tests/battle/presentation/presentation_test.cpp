@@ -138,6 +138,15 @@ TEST_F(PresentationTest, EverythingShownReturnsToItsPool) {
   EXPECT_THAT(shown(), testing::Each(0));
 }
 
+TEST_F(PresentationTest, EveryShippedBackgroundLoadsAndHasAGroundThatReachesDown) {
+  for (const char* name : {"stage_0", "stage_1", "stage_2", "stage_3", "stage_4", "dungeon_0", "dungeon_1", "dungeon_2",
+                           "dungeon_3", "dungeon_4", "promotion"}) {
+    const BackgroundSet set = BackgroundSet::Load(name);
+    EXPECT_FALSE(set.sky.empty()) << name;
+    EXPECT_TRUE(set.layers.back().fillBelow && set.layers.back().speed == 1) << name;
+  }
+}
+
 }  // namespace
 
 }  // namespace raxen

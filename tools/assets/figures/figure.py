@@ -31,6 +31,7 @@ class Figure:
         sheets = [read_sheet(path) for path in sheet_paths(folder, entry)]
         self.pictures = {}
         self.scale = entry.get("scale", 1)
+        self._enlarged = entry.get("enlarged", 1)
         self._name = name
         self._faces_right = entry.get("facing") == "right"
         self._body = sheets[1].root
@@ -52,7 +53,8 @@ class Figure:
         animations = [self._animation(name, animation, bones)
                       for name, animation in self._rig.animations.items() if animation.exported]
         return {
-            "scale": self.scale / ART_UNITS_PER_WORLD_UNIT, "width": self._width, "height": self._height,
+            "scale": self.scale / self._enlarged / ART_UNITS_PER_WORLD_UNIT,
+            "width": self._width, "height": self._height,
             "mirrored": not self._faces_right, "bones": bones,
             "slots": [{"name": name, "bone": self._bone_of(name), "attachment": next(iter(self._attachments(name))),
                        "alpha": self._rest_alpha(name), "light": self._is_light(name)} for name in self._slots],
