@@ -41,7 +41,8 @@ BackgroundSet BackgroundSet::Load(std::string_view name) {
     RequireOnlyMembers(json, {"sky", "layers"});
     for (const auto& stop : json.at("sky")) set.sky.push_back({stop.at(0), ReadColor(stop.at(1))});
     const auto& layers = json.at("layers");
-    for (size_t i = 0; i < layers.size(); ++i) set.layers.at(i) = ReadLayer(layers[i]);
+    // The ground is always the fifth, however few lie behind it.
+    for (size_t i = 0; i < layers.size(); ++i) set.layers.at(kLayerCount - layers.size() + i) = ReadLayer(layers[i]);
   });
   return set;
 }
