@@ -36,6 +36,8 @@ OPTION_SLOTS = (1, 1, 2, 2, 3, 3, 4)  # by grade
 
 # What a level and a forge add, as shares of an item's own values.
 MAIN_PER_LEVEL, MAIN_PER_FORGE, OWN_PER_FORGE, COST_PER_LEVEL = 0.02, 0.05, 0.1, 0.2
+# The item panel shows whole percentages, and every step that is paid for should move them.
+LEAST_MAIN_STEP = 0.01
 
 
 def tidy(value, digits=3):
@@ -114,8 +116,8 @@ def equipment(curves):
                 levelUpCostIncrease=whole(cost * COST_PER_LEVEL, 2),
                 forgeUpCostPerLevel=whole(curves.item_forge_cost(index), 2),
                 mainStatValue=main,
-                mainStatValuePerLevel=main * MAIN_PER_LEVEL,
-                mainStatValuePerForgedLevel=main * MAIN_PER_FORGE,
+                mainStatValuePerLevel=max(main * MAIN_PER_LEVEL, LEAST_MAIN_STEP),
+                mainStatValuePerForgedLevel=max(main * MAIN_PER_FORGE, LEAST_MAIN_STEP),
                 optionCount=OPTION_SLOTS[grade],
             )
             for n, (stat, first_grade) in enumerate(zip(own_stats, OWN_STAT_GRADES), 1):

@@ -22,9 +22,13 @@
 #include "ui/hud/ui_user_level.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/costume/ui_costume.h"
+#include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
 #include "ui/screens/growth/ui_player_promotion_popup.h"
 #include "ui/screens/growth/ui_popup_stat.h"
+#include "ui/screens/summon/ui_gacha.h"
+#include "ui/screens/summon/ui_gacha_popup_percent.h"
+#include "ui/screens/summon/ui_gacha_popup_result.h"
 
 namespace raxen {
 
@@ -53,6 +57,10 @@ void BuildScreens() {
   screens.Part<UI_Player>();
   screens.Part<UI_Popup_Stat>();
   screens.Part<UI_Popup_Promotion_Clear>();
+  screens.Part<UI_Equipment>();
+  screens.Part<UI_Gacha_Popup_Percent>();
+  screens.Part<UI_Gacha_Popup_Result>();
+  screens.Part<UI_Gacha>();
   screens.Part<UI_Costume>();
   screens.Part<UI_Popup_Currency>();
 }

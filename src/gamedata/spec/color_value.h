@@ -12,6 +12,9 @@ struct ColorValue {
   static constexpr Color ENABLE_TEXT_COLOR{1, 1, 1, 1};
   static constexpr Color DISABLE_TEXT_COLOR{0.875f, 0.25f, 0.21875f, 1};
 
+  /// For a price or a balance: plain while it can be paid, red while it cannot.
+  static constexpr Color GetTextColor(bool isEnabled) { return isEnabled ? ENABLE_TEXT_COLOR : DISABLE_TEXT_COLOR; }
+
   /// Opaque black for a value that is no grade.
   static Color GetColorByGrade(Enum_ItemGrade grade);
 

@@ -8,7 +8,9 @@
 #include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_popup_ok.h"
+#include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
+#include "ui/screens/summon/ui_gacha.h"
 
 namespace raxen {
 
@@ -54,6 +56,7 @@ void UIManager::Open(Enum_UIType uiType) {
       break;
 
     case Enum_UIType::Equipment:
+      UI_Equipment::Instance().Open();
       break;
 
     case Enum_UIType::Skill:
@@ -61,11 +64,11 @@ void UIManager::Open(Enum_UIType uiType) {
       break;
 
     case Enum_UIType::Gacha_Weapon:
-      Admits(Enum_ContentType::Summon);
+      if (Admits(Enum_ContentType::Summon)) UI_Gacha::Instance().OpenTargetPanel(Enum_GachaType::WeaponGacha);
       break;
 
     case Enum_UIType::Gacha_Skill:
-      Admits(Enum_ContentType::Summon);
+      if (Admits(Enum_ContentType::Summon)) UI_Gacha::Instance().OpenTargetPanel(Enum_GachaType::SkillGacha);
       break;
 
     case Enum_UIType::Dungeon:

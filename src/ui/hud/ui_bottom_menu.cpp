@@ -13,6 +13,7 @@
 #include "gamedata/save/player_data_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/stage_widgets.h"
+#include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
 
 namespace raxen {
@@ -65,7 +66,7 @@ void UI_BottomMenu::SetGachaAlarm() {
 
 void UI_BottomMenu::OnClickCharacterButton() { UI_Player::Instance().Open(); }
 
-void UI_BottomMenu::OnClickEquipmentButton() {}
+void UI_BottomMenu::OnClickEquipmentButton() { UI_Equipment::Instance().OpenWeaponTap(); }
 
 void UI_BottomMenu::OnClickSkillButton() { UIManager::Instance().Open(Enum_UIType::Skill); }
 

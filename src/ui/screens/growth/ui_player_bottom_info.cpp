@@ -9,6 +9,7 @@
 #include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
 
 namespace raxen {
@@ -64,6 +65,8 @@ void UI_Player_BottomInfo_Equipment_Slot::Refresh() {
 
 void UI_Player_BottomInfo_Equipment_Slot::OnClickSlot() {
   if (_index < 0) return;
+  UI_Equipment::Instance().Open();
+  UI_Equipment::Instance().SelectTargetSlot(_type, _index);
 }
 
 void UI_Player_BottomInfo_Equipment::Refresh() {

@@ -1,0 +1,25 @@
+#include "ui/kit/kit.h"
+#include "ui/screens/equipment/ui_equipment_list_slot.h"
+#include "ui/screens/summon/ui_gacha_level_slider.h"
+
+namespace raxen {
+
+void UI_Gacha_LevelSlider::Layout(kit::Node root) {
+  root.Height(_showGachaLevelReward ? 176 : 112).Backed(kit::Shape::Card).AsRow(kit::kWideGap).Padding(32, 0);
+  root.Text(kit::Type::Heading, FIELD(_txtGachaLevel)).Tint(kit::kGold);
+  root.IconButton(kit::Tone::Plum, "kit/info", HANDLER(OnClickLevelInfoButton));
+  root.Gauge(FIELD(_sliderGachaProgress), kit::kSky)
+      .Height(48)
+      .Grow()
+      .Text(kit::Type::Number, FIELD(_txtGachaProgress));
+  root.Label(kit::Type::Caption, "UISummon_NoLevels").Grow().Tint(kit::kDim).Bind(FIELD(_txtNoLevels));
+
+  auto prize = root.Part(FIELD(_levelRewardEquipmentSlot), UI_Equipment_List_Slot::Role::Prize);
+  prize.Tap(HANDLER(OnClickGachaLevelRewardButton));
+  auto shine = prize.Panel(kit::Shape::Outline, kit::kGold).Fill(-4).Bind(FIELD(_onEnableClaimShiny)).Hidden();
+  shine.Effect("ui_sparkle");
+  shine.Label(kit::Type::Number, "UISummon_Claim").Dock(anchor::kBottom, 40, 18).Tint(kit::kGold);
+  prize.RedDot(FIELD(_onEnableClaimNotification));
+}
+
+}  // namespace raxen
