@@ -41,17 +41,11 @@ def sprite(folder, name):
 
 def posed_parts(folder, skeleton, animation, time, skin, zoom):
     """Yields (image, alpha, transform to pixels about the figure's feet) from back to front."""
-    world = posing.pose(skeleton["bones"], animation, time)
-    alphas = {track["slot"]: posing.sample(track["keys"], time) for track in animation["slots"]}
-    skin = [skin, *(name for start, name in animation["skins"] if start <= time)][-1]
-    worn = {**skeleton["skins"]["default"], **skeleton["skins"].get(skin, {})}
     size = skeleton["scale"] * zoom
     view = geometry.placement(scale_x=-size if skeleton["mirrored"] else size, scale_y=-size)
-    for slot in skeleton["slots"]:
-        name, alpha = worn.get(slot["name"], {}).get(slot["attachment"]), alphas.get(slot["name"], slot["alpha"])
-        if name and alpha > 0.01:
-            image, to_bone = sprite(folder, name)
-            yield image, alpha, geometry.compose(view, geometry.compose(world[slot["bone"]], to_bone))
+    for name, alpha, bone in posing.parts(skeleton, animation, time, skin):
+        image, to_bone = sprite(folder, name)
+        yield image, alpha, geometry.compose(view, geometry.compose(bone, to_bone))
 
 
 def draw_moment(parts):

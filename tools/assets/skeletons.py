@@ -12,12 +12,12 @@ PIXELS_PER_WORLD_UNIT = 112
 LIGHT_SHARPNESS = 0.45
 
 
-def _entry(cast, name, file):
+def cast_entry(cast, name, file):
     """A figure's line, laid over that of the figure or template that it is `like`."""
     entry = cast["figures"].get(name) or cast["templates"].get(name)
     if entry is None:
         raise AssetError(file, f"there is no figure '{name}'")
-    base = _entry(cast, entry["like"], file) if "like" in entry else {}
+    base = cast_entry(cast, entry["like"], file) if "like" in entry else {}
     merged = {key: {**base.get(key, {}), **value} if isinstance(value, dict) else value for key, value in entry.items()}
     return {**base, **merged}
 
@@ -88,7 +88,7 @@ def jobs(source):
         raise AssetError(file, f"there is no figure '{name}'")
     yield Job("skeleton lists", [], _write_lists, (cast["lists"],))
     for name in cast["figures"]:
-        entry = _entry(cast, name, file)
+        entry = cast_entry(cast, name, file)
         needs = [cast["needs"][need] for need in entry.get("needs", ["monster"])]
         inputs = [*sheet_paths(folder, entry), folder / "rigs"]
         yield Job(f"skeletons/{name}", inputs, _build_figure, (folder, name, entry, needs))

@@ -37,10 +37,10 @@ def goblin_vault():
             within(pointed_arch(142, 436), glow(0, -110, 260, '#ffb84a', 0.8) + ''.join(box(x, -440, 9, 440, '#2a1c28') for x in range(-120, 130, 46))))
     wall = [masonry(TILE, ROOF, -40, 160, 76, ('#573d42', '#5d4244', '#523940')), at(door, 1200, -350), at(cell, 560, -60), at(cell, 1840, -60),
             _shade(TILE, -380, '#1f1524'), mist(TILE, -320, -40, '#d98f45', 0.5)]
-    heaps = [scatter(TILE, 5, lambda rng: hoard(rng, '#bd843c', '#e0aa4c'), -70, (0.9, 1.45)), scatter(TILE, 14, mote('#fff0b0', 3), (-190, -100))]
+    heaps = [scatter(TILE, 5, lambda rng: hoard(rng, '#96653c', '#b5823f'), -70, (0.9, 1.45)), scatter(TILE, 14, mote('#fff0b0', 3), (-190, -100))]
     grin = flat('M-26 -22H26L58 -36L34 4Q0 54 -34 4L-58 -36Z', '#e0b04a') + flat('M-22 -8L-6 0L-20 4ZM22 -8L6 0L20 4ZM-14 14H14L0 24Z', '#3f6a44')
     pillar = column(1300, '#45303c', '#5e4144', 52) + at(torch('#2a1c28'), 0, -360)
-    hall = [row(WIDE, 3, pillar, -50, 0.15), row(WIDE, 3, at(chain(11, '#2a1c28'), -60, -570) + at(chain(11, '#2a1c28'), 60, -570) + banner('#3f6a44', '#b98a4a', 240, grin), -770, 0.9)]
+    hall = [row(WIDE, 3, pillar, -50, 0.15), row(WIDE, 3, both_sides(at(chain(11, '#5e4144'), 60, -570)) + banner('#3f6a44', '#b98a4a', 240, grin), -770, 0.9)]
     sack = flat('M-14 -62Q-50 -30 -36 0H36Q50 -30 14 -62L22 -78H-22Z', '#96704c') + box(-16, -66, 32, 7, '#5e4144') + oval(0, -28, 11, None, '#e0b04a')
     floor = [scatter(TILE, 4, lambda rng: hoard(rng, '#dca23f', '#ffd86a'), -52, (0.4, 0.6)), scatter(TILE, 3, _treasure_chest('#7d4630', '#e0b04a'), -48, (0.7, 0.9)),
              scatter(TILE, 5, sack, -48, (0.6, 0.9)), box(0, -50, TILE, 120, '#523a3e'), paving(TILE, (-46, -18, 16, 58), 160, ('#82604f', '#7a594c', '#8a6752')),
@@ -154,7 +154,7 @@ def summit():
                glow(MIDDLE, -420, 900, '#ffe0a8', 0.7), scatter(ARENA, 7, cloud('#8a70c0', '#f0b0c0', 0.7), (-900, -520), (1, 1.7))]
     peaks = [scatter(ARENA, 8, lambda rng: mountain(rng, '#8878c0', '#a890d0', '#ffe4e8'), -90, (0.7, 1.25)),
              hedge(ARENA, -220, 90, '#f8cfd0', -40), hedge(ARENA, -150, 70, '#d8a8cc', -40)]
-    glyphs = ('M-12 16V-16L12 0Z', 'M0 -18L14 0L0 18L-14 0Z', 'M-14 -14H14L-14 14H14Z', 'M-14 14L0 -16L14 14M0 4v12', 'M-12 -16V16M12 -16V16M-12 0H12')
+    glyphs = ('M-12 16V-16L12 0Z', 'M0 -18L14 0L0 18L-14 0Z', 'M-14 -14H14L-14 14H14Z', 'M-14 14L0 -16L14 14M0 4v12', 'M0 -18V18M-13 -10L0 2L13 -10')
     ring = (line(circle(0, 0, 470), stone, 96) + line(circle(0, 0, 428), lit, 14) + line(circle(0, 0, 400), sign, 4) +
             ''.join(at(at(glow(0, 0, 44, sign, 0.4) + line(glyphs[i % 5], sign, 5), 0, -476), turn=i * 18) for i in range(20)) +
             ''.join(at(flat('M-46 -510L0 -610L46 -510Z', stone) + flat('M0 -610L46 -510H6Z', lit), turn=turn) for turn in (-90, -45, 0, 45, 90)))

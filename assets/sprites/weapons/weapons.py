@@ -56,7 +56,7 @@ def fuller(color, top=-50, width=4):
 
 
 def sword_of(*pieces):
-    return f'<g transform="translate(62 66) rotate(45) scale(1)">{"".join(pieces)}</g>'
+    return f'<g transform="translate(62 68) rotate(45) scale(0.98)">{"".join(pieces)}</g>'
 
 
 SABER = 'M-8 28Q-2 -30 -16 -74Q20 -44 10 28Z'

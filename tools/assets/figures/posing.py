@@ -37,6 +37,18 @@ def pose(bones, animation, time):
     return world
 
 
+def parts(skeleton, animation, time, skin):
+    """Yields (sprite, alpha, its bone's transform) for what shows at one moment, from back to front."""
+    world = pose(skeleton["bones"], animation, time)
+    alphas = {track["slot"]: sample(track["keys"], time) for track in animation["slots"]}
+    skin = [skin, *(name for start, name in animation["skins"] if start <= time)][-1]
+    worn = {**skeleton["skins"]["default"], **skeleton["skins"].get(skin, {})}
+    for slot in skeleton["slots"]:
+        sprite, alpha = worn.get(slot["name"], {}).get(slot["attachment"]), alphas.get(slot["name"], slot["alpha"])
+        if sprite and alpha > 0.01:
+            yield sprite, alpha, world[slot["bone"]]
+
+
 def reach(bones, animation, upper, lower, target):
     """Tracks that bend a two-bone limb so that it ends on its target bone, stretching it where it falls short."""
     rest = pose(bones, {"bones": []}, 0)
