@@ -50,7 +50,7 @@ def shaded(path, *stops):
 
 
 def glow(x, y, radius, color, strength=0.6, radius_y=None):
-    name, stops = _name(color, strength), _stops([(0, color, strength), (0.45, color, strength * 0.4), (1, color, 0)])
+    name, stops = _name(color, strength), _stops((i / 5, color, round(strength * (1 - i / 5) ** 1.7, 3)) for i in range(6))
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + oval(x, y, radius, radius_y, f'url(#{name})')
 
 

@@ -1,6 +1,7 @@
 """The asset build on a tiny source tree."""
 
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -67,6 +68,7 @@ class BuildAssets(unittest.TestCase):
             ("textures/family.py", "def pictures():\n    return 1 / 0\n", "ZeroDivisionError"),
             ("settings/torn.json", "{", "line 1"),
             ("effects/lost.json", '{"emitters": [{"sprites": ["a/b"]}]}', 'no sprite named "a/b"'),
+            ("presets/backgrounds/lost.json", '{"layers": [{"texture": "hills"}]}', 'no picture named "hills"'),
         ):
             with self.subTest(name):
                 path = self.put(name, text)
@@ -75,6 +77,17 @@ class BuildAssets(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(name, result.stderr)
                 self.assertIn(fault, result.stderr)
+
+    def test_a_picture_that_the_code_or_a_table_row_needs_must_exist(self):
+        self.put("sprites/skills/0.svg", square("red"))
+        for folder in ("content", "src/gamedata/spec", "src/framework"):
+            shutil.copytree(TOOL.parents[1] / folder, self.root / folder)
+        self.put("../src/a.cpp", '#include "skills/a.h"\nF("skills/0", "skills/lost", "a/b");\nSprite::Load("gone");')
+        errors = self.build().stderr
+        for named in ('a.cpp:2: no picture named "skills/lost"', '"gone"', '"skills/1"', '"gauntlets/27"'):
+            self.assertIn(named, errors)
+        for unnamed in ('"skills/0"', '"a/b"', "a.h"):
+            self.assertNotIn(unnamed, errors)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ from places import PLACES
 
 def pictures():
     knight = in_light(figure('dark_knight'), '#232a58', 0.45, '#9fd4ff')
-    yield '0', thumbnail(PLACES['dungeon_0'](), standing(figure('gold_goblin'), 80, 1.25), 130, 1000)
+    yield '0', thumbnail(PLACES['dungeon_0'](), standing(figure('gold_goblin'), 90, 1.05), 130, 1000)
     yield '1', thumbnail(PLACES['dungeon_1'](), standing(figure('mimic'), 160, 1.5), 170, 1000)
     yield '2', thumbnail(PLACES['dungeon_2'](), standing(figure('black_dragon'), 0, 0.88, 330), 50, 1500)
     yield '3', thumbnail(PLACES['dungeon_3'](), standing(figure('lion'), -10, 1.1, 260), 0, 1400)
