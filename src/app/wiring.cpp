@@ -3,6 +3,7 @@
 #include "battle/battle_scene.h"
 #include "gamedata/spec/chosen_language.h"
 #include "ui/data_ui_adapter.h"
+#include "ui/dungeon_ui_adapter.h"
 #include "ui/hud/battle_hud_adapter.h"
 
 namespace raxen {
@@ -12,6 +13,7 @@ void WirePorts() {
   WireBattlePorts();
   Port<DataUiPort>::Wire<DataUiAdapter>();
   Port<BattleHudPort>::Wire<BattleHudAdapter>();
+  Port<DungeonUiPort>::Wire<DungeonUiAdapter>();
 }
 
 }  // namespace raxen

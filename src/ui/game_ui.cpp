@@ -22,6 +22,10 @@
 #include "ui/hud/ui_user_level.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/costume/ui_costume.h"
+#include "ui/screens/dungeon/ui_dungeon.h"
+#include "ui/screens/dungeon/ui_dungeon_enter_popup.h"
+#include "ui/screens/dungeon/ui_dungeon_exit_popup.h"
+#include "ui/screens/dungeon/ui_dungeon_sweep_popup.h"
 #include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
 #include "ui/screens/growth/ui_player_promotion_popup.h"
@@ -62,6 +66,10 @@ void BuildScreens() {
   screens.Part<UI_Gacha_Popup_Result>();
   screens.Part<UI_Gacha>();
   screens.Part<UI_Costume>();
+  screens.Part<UI_Dungeon>();
+  screens.Part<UI_Dungeon_EnterPopup>();
+  screens.Part<UI_Dungeon_SweepPopup>();
+  screens.Part<UI_Dungeon_ExitPopup>();
   screens.Part<UI_Popup_Currency>();
 }
 

@@ -8,6 +8,7 @@
 #include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_popup_ok.h"
+#include "ui/screens/dungeon/ui_dungeon.h"
 #include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
 #include "ui/screens/summon/ui_gacha.h"
@@ -72,7 +73,7 @@ void UIManager::Open(Enum_UIType uiType) {
       break;
 
     case Enum_UIType::Dungeon:
-      Admits(Enum_ContentType::GoblinDungeon);
+      if (Admits(Enum_ContentType::GoblinDungeon)) UI_Dungeon::Instance().Open();
       break;
   }
 }

@@ -17,6 +17,8 @@ void UI_RewardSlot::Init(const Reward& reward) {
   Object().SetActive(true);
 }
 
+void UI_RewardSlot::HideAmount() { _txtCount->Object().SetActive(false); }
+
 void UI_RewardSlot::Fill(std::vector<UI_RewardSlot*>& cells, SceneObject& parent, std::span<const Reward> rewards) {
   while (cells.size() < rewards.size()) cells.push_back(&World::Instantiate(kit::PrefabOf<UI_RewardSlot>(), &parent));
   for (size_t i = 0; i < cells.size(); ++i) i < rewards.size() ? cells[i]->Init(rewards[i]) : cells[i]->Close();

@@ -18,6 +18,9 @@ class UI_RewardSlot final : public GameBehaviour {
   void Init(const Reward& reward);
   void Close() { Object().SetActive(false); }
 
+  /// For a cell that only says what kind of reward there is to win.
+  void HideAmount();
+
   /// Shows `rewards` in `cells`, making more of them below `parent` when needed and hiding those left over.
   static void Fill(std::vector<UI_RewardSlot*>& cells, SceneObject& parent, std::span<const Reward> rewards);
 

@@ -1,0 +1,53 @@
+#include "ui/screens/dungeon/ui_dungeon.h"
+
+#include "battle/battles/battle_manager.h"
+#include "engine/core/numeric.h"
+#include "gamedata/save/dungeon_data.h"
+#include "gamedata/save/player_data_manager.h"
+#include "gamedata/spec/localize.h"
+#include "ui/framework/ui_currency.h"
+#include "ui/framework/ui_popup_ok.h"
+#include "ui/screens/dungeon/ui_dungeon_enter_popup.h"
+#include "ui/screens/dungeon/ui_dungeon_panel.h"
+
+namespace raxen {
+
+void UI_DungeonPanelController::Initialize() {
+  for (int index = CountOf(_panels); index < PlayerDataManager::DungeonData().GetDungeonCount(); ++index) {
+    UI_DungeonPanel& panel = World::Instantiate(_panelPrefab, _panelTransform);
+    panel.Initialize(index);
+    panel.Delegate = [this](int clicked) { OnClicked(clicked); };
+    _panels.push_back(&panel);
+  }
+}
+
+void UI_DungeonPanelController::Refresh() {
+  for (UI_DungeonPanel* panel : _panels) panel->Refresh();
+}
+
+void UI_DungeonPanelController::OnClicked(int index) { UI_Dungeon_EnterPopup::Instance().Open(index); }
+
+void UI_DungeonPanelController::OnGameEvent(RefreshEvent e) {
+  if (e.Type == Enum_RefreshEventType::Dungeon) Refresh();
+}
+
+void UI_Dungeon::Open() {
+  const Enum_BattleType battle = BattleManager::Instance().CurrentBattleType();
+  if (battle >= Enum_BattleType::Promotion && battle <= Enum_BattleType::TowerDungeon) {
+    return UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Content_Warning"),
+                                        Localize::GetString("UIPopup_Content_Warning_Desc"));
+  }
+  UI_BasePopup::Open();
+}
+
+void UI_Dungeon::Refresh() { _uiDungeonPanelController->Refresh(); }
+
+void UI_Dungeon::OnGameEvent(RefreshEvent e) { _uiDungeonPanelController->OnGameEvent(e); }
+
+void UI_Dungeon::OnStart() {
+  using enum Enum_CurrencyType;
+  _uiDungeonPanelController->Initialize();
+  _uiCurrency->InitializeCurrencySlot({Ticket1, Ticket2, Ticket3, Ticket4});
+}
+
+}  // namespace raxen
