@@ -57,15 +57,23 @@ def main():
     parser.add_argument("--scroll", type=float, default=0, help="world units that the camera has travelled")
     options = parser.parse_args()
 
-    files = [file for pattern in options.patterns for file in sorted(options.assets.glob(f"presets/backgrounds/{pattern}.json"))]
+    files = [
+        file
+        for pattern in options.patterns
+        for file in sorted(options.assets.glob(f"presets/backgrounds/{pattern}.json"))
+    ]
     if not files:
         parser.error(f"no background set in {options.assets} matches")
-    widths = [options.height * int(wide) // int(high) for wide, high in (aspect.split(":") for aspect in options.aspects)]
+    widths = [
+        options.height * int(wide) // int(high) for wide, high in (aspect.split(":") for aspect in options.aspects)
+    ]
     sheet = Image.new("RGB", (sum(widths) + GAP * (len(widths) - 1), len(files) * (options.height + GAP)))
     for row, file in enumerate(files):
         x, y = 0, row * (options.height + GAP)
         for width in widths:
-            sheet.paste(compose(options.assets, read_json(file), (width, options.height), options.zoom, options.scroll), (x, y))
+            sheet.paste(
+                compose(options.assets, read_json(file), (width, options.height), options.zoom, options.scroll), (x, y)
+            )
             x += width + GAP
         ImageDraw.Draw(sheet).text((4, y + 4), file.stem)
     sheet.save(options.sheet)

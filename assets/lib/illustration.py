@@ -14,11 +14,13 @@ def figure(name, animation='idle', time=0, turn='', hide='', skin='default'):
 def in_light(body, shade, depth, rim, toward=(5, -4)):
     """Veils a drawing in the scene's shadow colour, and lights the edges that face `toward`."""
     name = f'light{shade[1:]}{rim[1:]}{depth * 100:.0f}'
-    return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feFlood flood-color="{shade}" flood-opacity="{depth}"/>'
-            '<feComposite in2="SourceGraphic" operator="atop" result="shaded"/>'
-            f'<feOffset in="SourceAlpha" dx="{toward[0]}" dy="{toward[1]}" result="edge"/><feFlood flood-color="{rim}"/>'
-            '<feComposite in2="edge" operator="in"/><feComposite in="shaded"/></filter>'
-            f'<g filter="url(#{name})">{body}</g>')
+    return (
+        f'<filter id="{name}" color-interpolation-filters="sRGB"><feFlood flood-color="{shade}" flood-opacity="{depth}"/>'
+        '<feComposite in2="SourceGraphic" operator="atop" result="shaded"/>'
+        f'<feOffset in="SourceAlpha" dx="{toward[0]}" dy="{toward[1]}" result="edge"/><feFlood flood-color="{rim}"/>'
+        '<feComposite in2="edge" operator="in"/><feComposite in="shaded"/></filter>'
+        f'<g filter="url(#{name})">{body}</g>'
+    )
 
 
 def sky(*colors, horizon=760):
@@ -27,18 +29,33 @@ def sky(*colors, horizon=760):
 
 
 def stars(bottom=380):
-    return scatter(WIDTH, 70, lambda rng: oval(0, 0, 2.4, None, '#fff0f4', rng.uniform(0.3, 0.9)), (10, bottom), (0.5, 1.2))
+    return scatter(
+        WIDTH, 70, lambda rng: oval(0, 0, 2.4, None, '#fff0f4', rng.uniform(0.3, 0.9)), (10, bottom), (0.5, 1.2)
+    )
 
 
 def cottage(wall, lit, roof, lamp=LAMP):
-    windows = ''.join(glow(x + 6, y + 8, 30, lamp, 0.45) + box(x, y, 12, 16, lamp, 3) for x, y in ((-36, -34), (-8, -34), (30, -36)))
-    return (box(-30, -104, 12, 40, roof) + box(-50, -50, 70, 56, wall) + flat('M14 6V-50L36 -84L58 -50V6Z', lit) +
-            flat('M-60 -44L-36 -90H38L66 -46L58 -42L36 -78L14 -44Z', roof) + windows)
+    windows = ''.join(
+        glow(x + 6, y + 8, 30, lamp, 0.45) + box(x, y, 12, 16, lamp, 3) for x, y in ((-36, -34), (-8, -34), (30, -36))
+    )
+    return (
+        box(-30, -104, 12, 40, roof)
+        + box(-50, -50, 70, 56, wall)
+        + flat('M14 6V-50L36 -84L58 -50V6Z', lit)
+        + flat('M-60 -44L-36 -90H38L66 -46L58 -42L36 -78L14 -44Z', roof)
+        + windows
+    )
 
 
 def street_lamp(metal):
-    return (glow(64, -236, 190, LAMP, 0.6) + line('M0 0V-270Q0 -306 34 -304Q64 -302 64 -274', metal, 10) + box(-14, -40, 28, 44, metal, 6) +
-            flat('M44 -258H84L78 -212H50Z', '#ffefb8') + flat('M36 -256L64 -280L92 -256Z', metal) + box(47, -214, 34, 7, metal, 3))
+    return (
+        glow(64, -236, 190, LAMP, 0.6)
+        + line('M0 0V-270Q0 -306 34 -304Q64 -302 64 -274', metal, 10)
+        + box(-14, -40, 28, 44, metal, 6)
+        + flat('M44 -258H84L78 -212H50Z', '#ffefb8')
+        + flat('M36 -256L64 -280L92 -256Z', metal)
+        + box(47, -214, 34, 7, metal, 3)
+    )
 
 
 def smoke(color, lit, lean=60):

@@ -22,10 +22,12 @@ def around(body, count, start=0):
 
 def bold(body):
     """Thickens the outer outline, so that a drawing made of shrunken parts matches the others."""
-    return (f'<filter id="bold" filterUnits="userSpaceOnUse" x="-8" y="-8" width="144" height="144"><feFlood flood-color="{INK}"/>'
-            '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="1.3"/><feComponentTransfer>'
-            '<feFuncA type="linear" slope="7" intercept="-0.5"/></feComponentTransfer>'
-            f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter><g filter="url(#bold)">{body}</g>')
+    return (
+        f'<filter id="bold" filterUnits="userSpaceOnUse" x="-8" y="-8" width="144" height="144"><feFlood flood-color="{INK}"/>'
+        '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="1.3"/><feComponentTransfer>'
+        '<feFuncA type="linear" slope="7" intercept="-0.5"/></feComponentTransfer>'
+        f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter><g filter="url(#bold)">{body}</g>'
+    )
 
 
 def part(path, color, inside='', depth=4):
@@ -34,19 +36,26 @@ def part(path, color, inside='', depth=4):
 
 
 def stud(x, y, radius, color):
-    return (line(circle(x, y, radius), INK, 4) + flat(circle(x, y, radius), color) +
-            flat(circle(x - radius * 0.3, y - radius * 0.3, radius * 0.35), lighter(color, 0.8)))
+    return (
+        line(circle(x, y, radius), INK, 4)
+        + flat(circle(x, y, radius), color)
+        + flat(circle(x - radius * 0.3, y - radius * 0.3, radius * 0.35), lighter(color, 0.8))
+    )
 
 
 def equipment(drawings):
     """The icons of one kind of item, four to a grade. From grade B on they gleam, more with every second grade."""
     gleams = [sparkle(17, 18, 11), sparkle(113, 111, 9), sparkle(33, 9, 6) + sparkle(119, 93, 5)]
     for index, drawing in enumerate(drawings):
-        yield str(index), icon(bold(placed(drawing, scale=0.95)) + ''.join(gleams[:index // 8]))
+        yield str(index), icon(bold(placed(drawing, scale=0.95)) + ''.join(gleams[: index // 8]))
 
 
 def jewel(color):
-    facets = flat('M64 8L64 64L18 64Z', lighter(color, 0.6)) + flat('M64 120V64H110Z', darker(color)) + flat('M64 36L87 64L64 92L41 64Z', lighter(color, 0.25))
+    facets = (
+        flat('M64 8L64 64L18 64Z', lighter(color, 0.6))
+        + flat('M64 120V64H110Z', darker(color))
+        + flat('M64 36L87 64L64 92L41 64Z', lighter(color, 0.25))
+    )
     return solid('M64 8L110 64L64 120L18 64Z', color, facets, depth=0)
 
 
@@ -55,12 +64,23 @@ def orb(color, inside=''):
 
 
 def leaf(color=LEAF):
-    return solid('M64 6C112 44 108 96 64 120C20 96 16 44 64 6Z', color, line('M64 120V36M64 92L42 70M64 76L84 56', darker(color, 0.4), 6))
+    return solid(
+        'M64 6C112 44 108 96 64 120C20 96 16 44 64 6Z',
+        color,
+        line('M64 120V36M64 92L42 70M64 76L84 56', darker(color, 0.4), 6),
+    )
 
 
 def acorn():
-    return (cord('M64 30Q62 16 74 10', BARK) + solid('M28 58H100Q102 104 64 120Q26 104 28 58Z', '#e8a552') +
-            solid('M18 62Q18 26 64 26Q110 26 110 62Q64 74 18 62Z', BARK, line('M36 36L54 66M60 28L80 66M86 32L100 58', '#5d3826', 4)))
+    return (
+        cord('M64 30Q62 16 74 10', BARK)
+        + solid('M28 58H100Q102 104 64 120Q26 104 28 58Z', '#e8a552')
+        + solid(
+            'M18 62Q18 26 64 26Q110 26 110 62Q64 74 18 62Z',
+            BARK,
+            line('M36 36L54 66M60 28L80 66M86 32L100 58', '#5d3826', 4),
+        )
+    )
 
 
 def clover():
@@ -73,7 +93,9 @@ def snowflake(color=FROST):
 
 
 def aurora():
-    return orb('#4a4fc0', line('M10 70Q36 40 64 62T118 50', '#5ff5c8', 16) + line('M10 94Q36 64 64 86T118 74', '#e08bff', 13))
+    return orb(
+        '#4a4fc0', line('M10 70Q36 40 64 62T118 50', '#5ff5c8', 16) + line('M10 94Q36 64 64 86T118 74', '#e08bff', 13)
+    )
 
 
 def wisp():
@@ -82,7 +104,11 @@ def wisp():
 
 def spider():
     legs = cord('M56 56L30 34L26 12M52 62L22 52L8 62M52 68L22 78L14 100M56 76L38 98L42 118', GRAVE, 5)
-    return paired(legs) + solid(circle(64, 40, 15), NIGHT, depth=4) + solid(circle(64, 78, 25, 30), NIGHT, flat('M53 62H75L53 96H75Z', CRIMSON))
+    return (
+        paired(legs)
+        + solid(circle(64, 40, 15), NIGHT, depth=4)
+        + solid(circle(64, 78, 25, 30), NIGHT, flat('M53 62H75L53 96H75Z', CRIMSON))
+    )
 
 
 def wraith():
@@ -92,12 +118,21 @@ def wraith():
 
 def scarab():
     legs = cord('M44 52L22 40L26 20M38 76H14M44 96L26 116', GOLD, 6) + cord('M56 26L50 10', GOLD, 5)
-    return (paired(legs) + solid(circle(64, 38, 20, 16), GOLD, depth=4) +
-            solid('M32 62Q32 44 64 44Q96 44 96 62Q102 116 64 118Q26 116 32 62Z', '#2fc4b8', line('M28 66H100M64 66V120', GOLD, 6)))
+    return (
+        paired(legs)
+        + solid(circle(64, 38, 20, 16), GOLD, depth=4)
+        + solid(
+            'M32 62Q32 44 64 44Q96 44 96 62Q102 116 64 118Q26 116 32 62Z',
+            '#2fc4b8',
+            line('M28 66H100M64 66V120', GOLD, 6),
+        )
+    )
 
 
 def sun(core=CRIMSON):
-    return solid(star_path(12, 58, 39), GOLD, depth=5) + solid(circle(64, 64, 27), core, line('M50 60Q52 50 62 48', CREAM, 6), depth=6, outline=8)
+    return solid(star_path(12, 58, 39), GOLD, depth=5) + solid(
+        circle(64, 64, 27), core, line('M50 60Q52 50 62 48', CREAM, 6), depth=6, outline=8
+    )
 
 
 def crescent(color=MIRAGE):
@@ -105,8 +140,15 @@ def crescent(color=MIRAGE):
 
 
 def eye(iris, white=CREAM):
-    return solid('M6 64Q64 -2 122 64Q64 130 6 64Z', white, line(circle(64, 64, 27), INK, 5) + flat(circle(64, 64, 26), iris) +
-                 flat('M64 38Q78 64 64 90Q50 64 64 38Z', INK) + flat(circle(54, 53, 6), CREAM), depth=5)
+    return solid(
+        'M6 64Q64 -2 122 64Q64 130 6 64Z',
+        white,
+        line(circle(64, 64, 27), INK, 5)
+        + flat(circle(64, 64, 26), iris)
+        + flat('M64 38Q78 64 64 90Q50 64 64 38Z', INK)
+        + flat(circle(54, 53, 6), CREAM),
+        depth=5,
+    )
 
 
 def cracks(color=MAGMA, width=6):
@@ -118,8 +160,14 @@ def slag():
 
 
 def obsidian():
-    return solid('M70 6L104 48L92 100L60 122L28 92L30 40Z', OBSIDIAN, flat('M70 6L58 58L30 40Z', '#9a80d0') + flat('M70 6L58 58L104 48Z', '#68529a') +
-                 line('M58 58L60 122', MAGMA, 4), depth=0)
+    return solid(
+        'M70 6L104 48L92 100L60 122L28 92L30 40Z',
+        OBSIDIAN,
+        flat('M70 6L58 58L30 40Z', '#9a80d0')
+        + flat('M70 6L58 58L104 48Z', '#68529a')
+        + line('M58 58L60 122', MAGMA, 4),
+        depth=0,
+    )
 
 
 def molten():
@@ -128,21 +176,35 @@ def molten():
 
 def demon():
     """The Cinderlord's horned mask."""
-    face = paired(flat('M36 58L58 70L54 80L38 74Z', GOLD)) + flat('M42 92L52 98L58 92L64 99L70 92L76 98L86 92L76 110H52Z', MAGMA)
-    return paired(solid('M36 58Q2 46 14 6Q24 32 52 36Z', MAGMA, depth=4)) + solid('M26 50L64 26L102 50L96 96L64 122L32 96Z', OBSIDIAN, face)
+    face = paired(flat('M36 58L58 70L54 80L38 74Z', GOLD)) + flat(
+        'M42 92L52 98L58 92L64 99L70 92L76 98L86 92L76 110H52Z', MAGMA
+    )
+    return paired(solid('M36 58Q2 46 14 6Q24 32 52 36Z', MAGMA, depth=4)) + solid(
+        'M26 50L64 26L102 50L96 96L64 122L32 96Z', OBSIDIAN, face
+    )
 
 
 def wing(color=CRIMSON):
     """Its root is at the lower right."""
-    return solid('M118 92Q104 30 70 14Q30 20 6 56Q28 52 32 78Q52 68 62 96Q84 82 98 108Z', color, line('M70 16L32 78M70 16L62 96M72 18L98 104', darker(color, 0.5), 5))
+    return solid(
+        'M118 92Q104 30 70 14Q30 20 6 56Q28 52 32 78Q52 68 62 96Q84 82 98 108Z',
+        color,
+        line('M70 16L32 78M70 16L62 96M72 18L98 104', darker(color, 0.5), 5),
+    )
 
 
 def dragon():
     """A dragon's head from the front."""
     brow = flat('M36 54L58 66L55 75L40 69Z', GOLD) + line('M32 50L60 65', INK, 5) + flat(circle(56, 103, 3.5), INK)
-    return (paired(solid('M42 48Q14 36 20 4Q32 26 56 32Z', BONE, depth=4) + solid('M36 52L6 56L20 68L12 82L42 86Z', CRIMSON, depth=3) +
-                   solid('M46 106L50 124L58 110Z', CREAM, depth=0, outline=7)) +
-            solid('M64 24L94 42L98 72L82 90L80 112H48L46 90L30 72L34 42Z', SCALE, paired(brow) + flat('M64 28L71 46L64 62L57 46Z', EMBER)))
+    return paired(
+        solid('M42 48Q14 36 20 4Q32 26 56 32Z', BONE, depth=4)
+        + solid('M36 52L6 56L20 68L12 82L42 86Z', CRIMSON, depth=3)
+        + solid('M46 106L50 124L58 110Z', CREAM, depth=0, outline=7)
+    ) + solid(
+        'M64 24L94 42L98 72L82 90L80 112H48L46 90L30 72L34 42Z',
+        SCALE,
+        paired(brow) + flat('M64 28L71 46L64 62L57 46Z', EMBER),
+    )
 
 
 def raxen_flame():

@@ -22,8 +22,10 @@ def box(x, y, width, height, color, radius=0, opacity=1):
 
 
 def at(body, x=0, y=0, scale=1, turn=0, flip=False, opacity=1):
-    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({-scale if flip else scale:.3f} {scale:.3f})" '
-            f'opacity="{opacity}">{body}</g>')
+    return (
+        f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({-scale if flip else scale:.3f} {scale:.3f})" '
+        f'opacity="{opacity}">{body}</g>'
+    )
 
 
 def both_sides(body):
@@ -39,18 +41,24 @@ def within(path, body):
 
 
 def _stops(stops):
-    return ''.join(f'<stop offset="{offset:.3f}" stop-color="{color}" stop-opacity="{opacity}"/>'
-                   for offset, color, opacity in stops)
+    return ''.join(
+        f'<stop offset="{offset:.3f}" stop-color="{color}" stop-opacity="{opacity}"/>'
+        for offset, color, opacity in stops
+    )
 
 
 def shaded(path, *stops):
     """A shape filled from top to bottom with stops of (offset, colour, opacity)."""
-    return (f'<linearGradient id="{_name(stops)}" x2="0" y2="1">{_stops(stops)}</linearGradient>'
-            f'<path d="{path}" fill="url(#{_name(stops)})"/>')
+    return (
+        f'<linearGradient id="{_name(stops)}" x2="0" y2="1">{_stops(stops)}</linearGradient>'
+        f'<path d="{path}" fill="url(#{_name(stops)})"/>'
+    )
 
 
 def glow(x, y, radius, color, strength=0.6, radius_y=None):
-    name, stops = _name(color, strength), _stops((i / 5, color, round(strength * (1 - i / 5) ** 1.7, 3)) for i in range(6))
+    name, stops = _name(color, strength), _stops(
+        (i / 5, color, round(strength * (1 - i / 5) ** 1.7, 3)) for i in range(6)
+    )
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + oval(x, y, radius, radius_y, f'url(#{name})')
 
 
@@ -60,8 +68,12 @@ def mist(width, top, bottom, color, strength=0.8):
 
 def shaft(x, top, bottom, width, lean, color, strength=0.25):
     """A beam of light that widens as it falls."""
-    return shaded(f'M{x} {top}h{width}L{x + lean + width * 1.8} {bottom}H{x + lean - width * 0.4}Z',
-                  (0, color, 0), (0.15, color, strength), (1, color, 0))
+    return shaded(
+        f'M{x} {top}h{width}L{x + lean + width * 1.8} {bottom}H{x + lean - width * 0.4}Z',
+        (0, color, 0),
+        (0.15, color, strength),
+        (1, color, 0),
+    )
 
 
 def scatter(width, count, draw, y=0, size=(1, 1), seed=0):
@@ -82,7 +94,10 @@ def hills(width, y, height, color, bottom, waves=(2, 3, 7), seed=0):
     phases = [rng.uniform(0, math.tau) for _ in waves]
 
     def edge(x):
-        swell = sum(math.sin(math.tau * count * x / width + phase) / (i + 1) for i, (count, phase) in enumerate(zip(waves, phases)))
+        swell = sum(
+            math.sin(math.tau * count * x / width + phase) / (i + 1)
+            for i, (count, phase) in enumerate(zip(waves, phases))
+        )
         return y + swell * height / 1.8
 
     return poly([(x, edge(x)) for x in range(0, width + 1, 8)] + [(width, bottom), (0, bottom)], color)
@@ -90,7 +105,9 @@ def hills(width, y, height, color, bottom, waves=(2, 3, 7), seed=0):
 
 def hedge(width, y, radius, color, bottom, seed=0):
     """A band with a bushy upper edge."""
-    bushes = scatter(width, round(width / radius), oval(0, 0, radius, radius * 0.75, color), (y, y + radius / 2), (0.7, 1.3), seed)
+    bushes = scatter(
+        width, round(width / radius), oval(0, 0, radius, radius * 0.75, color), (y, y + radius / 2), (0.7, 1.3), seed
+    )
     return bushes + box(0, y + radius / 4, width, bottom - y - radius / 4, color)
 
 
@@ -104,8 +121,11 @@ def crags(width, y, height, count, color, bottom, seed=0):
 def masonry(width, top, bottom, block, height, colors, gap=5):
     """Courses of blocks. `block` must divide the width."""
     rng = random.Random(top)
-    return ''.join(box(x + course % 2 * block / 2, y, block - gap, height - gap, rng.choice(colors), 6)
-                   for course, y in enumerate(range(top, bottom, height)) for x in range(0, width, block))
+    return ''.join(
+        box(x + course % 2 * block / 2, y, block - gap, height - gap, rng.choice(colors), 6)
+        for course, y in enumerate(range(top, bottom, height))
+        for x in range(0, width, block)
+    )
 
 
 def paving(width, edges, block, colors):
@@ -149,8 +169,14 @@ class Layer:
         return svg(0, self.top, self.width, self.bottom - self.top, self.body(), f'data-scale="{self.sharpness}"{wrap}')
 
     def preset(self, place):
-        entry = {'texture': f'backgrounds/{place}_{self.name}', 'speed': self.speed, 'bottom': -self.bottom / 100,
-                 'width': self.width / 100, 'x': self.x / 100, 'repeat': self.repeat}
+        entry = {
+            'texture': f'backgrounds/{place}_{self.name}',
+            'speed': self.speed,
+            'bottom': -self.bottom / 100,
+            'width': self.width / 100,
+            'x': self.x / 100,
+            'repeat': self.repeat,
+        }
         return entry | ({'fillBelow': self.fill_below} if self.fill_below else {})
 
 
@@ -169,7 +195,9 @@ class Place:
         """The whole set as one drawing centred on x = 0, for thumbnails and illustrations."""
         low, high = self.sky[0][0], self.sky[-1][0]
         stops = [((high - height) / (high - low), color, 1) for height, color in reversed(self.sky)]
-        body = box(-3000, -3000, 6000, 3000 - low * 100, self.sky[-1][1]) + box(-3000, -low * 100 - 2, 6000, 3000, self.sky[0][1])
+        body = box(-3000, -3000, 6000, 3000 - low * 100, self.sky[-1][1]) + box(
+            -3000, -low * 100 - 2, 6000, 3000, self.sky[0][1]
+        )
         body += shaded(rect(-3000, -high * 100, 6000, (high - low) * 100), *stops)
         for layer in self.layers:
             body += at(layer.body(), layer.x - layer.width / 2)

@@ -9,8 +9,12 @@ from content.tables import load_tables
 from .pictures import built_sprites
 from .pipeline import read_json
 
-ATLAS_OF_TABLE = {"SpecSkill": "skills", "SpecPlayerRuneGrowth": "runes",
-                  "SpecEquipmentSet": "sets", "SpecDungeonType": "dungeons"}
+ATLAS_OF_TABLE = {
+    "SpecSkill": "skills",
+    "SpecPlayerRuneGrowth": "runes",
+    "SpecEquipmentSet": "sets",
+    "SpecDungeonType": "dungeons",
+}
 STAGES_PER_AREA = 10
 AREAS = 5
 

@@ -35,8 +35,10 @@ def _still(figure, element, prefix):
     for number, (sprite, alpha, bone) in enumerate(parts):
         part, (x, y), _ = figure.pictures[sprite.partition("/")[2]]
         matrix = geometry.compose(geometry.compose(view, bone), (1, 0, 0, -1, -x, y))
-        markup += (f'<g transform="matrix({" ".join(f"{value:.4f}" for value in matrix)})" opacity="{alpha:.2f}">'
-                   f'{part.markup.replace(ID_PREFIX, f"{prefix}_{number}_")}</g>')
+        markup += (
+            f'<g transform="matrix({" ".join(f"{value:.4f}" for value in matrix)})" opacity="{alpha:.2f}">'
+            f'{part.markup.replace(ID_PREFIX, f"{prefix}_{number}_")}</g>'
+        )
     return markup
 
 
@@ -47,7 +49,9 @@ def with_stills(svg, folder, origin):
         element, file = ElementTree.fromstring(match[0]), folder / "cast.json"
         name = element.get("name")
         try:
-            return _still(Figure(folder, name, cast_entry(read_json(file), name, file)), element, f"still{match.start()}")
+            return _still(
+                Figure(folder, name, cast_entry(read_json(file), name, file)), element, f"still{match.start()}"
+            )
         except ValueError as fault:
             raise AssetError(origin, f"the figure '{name}': {fault}") from None
 

@@ -3,7 +3,13 @@
 from illustration import *
 from places import PLACES
 
-CREATURES = [('redcap', 'goblin_hexer'), ('scorpion', 'mummy'), ('ice_slime', 'yeti'), ('ghost', 'skeleton'), ('magma_slime', 'dark_knight')]
+CREATURES = [
+    ('redcap', 'goblin_hexer'),
+    ('scorpion', 'mummy'),
+    ('ice_slime', 'yeti'),
+    ('ghost', 'skeleton'),
+    ('magma_slime', 'dark_knight'),
+]
 
 
 def pictures():

@@ -13,4 +13,6 @@ CRESTS = [
 def pictures():
     for index, (wings, field, shape, charge) in enumerate(CRESTS):
         plate = part(shape, GOLD) + placed(part(shape, field), scale=0.82)
-        yield str(index), icon(bold(paired(placed(wing(wings), 27, 58, 0.42, -20)) + plate + placed(charge, scale=0.58)))
+        yield str(index), icon(
+            bold(paired(placed(wing(wings), 31, 58, 0.42, -20)) + plate + placed(charge, scale=0.58))
+        )
