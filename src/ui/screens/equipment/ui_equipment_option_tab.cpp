@@ -39,7 +39,10 @@ void UI_Equipment_Panel_Dice_Slot::Refresh() {
   _txtOptionType->SetText(StringValue::GetStatName(_diceStat->StatType));
   Localize::SetLocalizeFont(*_txtOptionType);
   _txtOptionValue->SetText(PercentText(_diceStat->GetStatValue()));
-  for (Text* text : {_txtOptionType, _txtOptionValue}) text->SetColor(ColorValue::GetColorByGrade(_diceStat->Grade));
+  // Paled a little: the pure blue and purple cannot be read on a card.
+  const Color color = Lerp(ColorValue::GetColorByGrade(_diceStat->Grade), Color{}, 0.4f);
+  _txtOptionType->SetColor(color);
+  _txtOptionValue->SetColor(color);
 }
 
 void UI_Equipment_Panel_Dice_Slot::OnClickSlot() {

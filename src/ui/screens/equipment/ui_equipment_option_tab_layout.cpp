@@ -17,12 +17,12 @@ void UI_Equipment_Panel_Dice_Slot::Layout(kit::Node root) {
 }
 
 void UI_Equipment_Panel_Dice_Info_Slot::Layout(kit::Node root) {
-  root.Height(56).Backed(kit::Shape::Rounded, kit::kCard).Padding(kit::kGap, 0);
+  root.Height(56).Backed(kit::Shape::Rounded, kit::kPanel).Padding(kit::kGap, 0);
   root.Text(kit::Type::Caption, FIELD(_txtDiceStatInfo)).Align(anchor::kLeft);
 }
 
 void UI_EquipmentPopupPanelOptionInfo::Layout(kit::Node root) {
-  root.Backed(kit::Shape::Well).Blocks().AsColumn().Padding(kit::kWideGap);
+  root.Backed(kit::Shape::Card).Blocks().AsColumn().Padding(kit::kWideGap);
   auto head = root.Row().Padding({.left = kit::kTightGap});
   head.Label(kit::Type::Heading, "UIEquipment_OptionTable").Grow().Align(anchor::kLeft);
   head.IconButton(kit::Tone::Plum, "kit/close", HANDLER(Close));
@@ -49,7 +49,7 @@ void UI_EquipmentPopupPanelOption::Layout(kit::Node root) {
   roll.Text(kit::Type::Number, FIELD(_txtRollCost));
   roll.RedDot(FIELD(_alarm));
 
-  root.Part(FIELD(_diceStatInfoPanel)).Fill(-kit::kWideGap).Hidden();
+  root.Part(FIELD(_diceStatInfoPanel)).Fill(-kit::kTightGap).Hidden();
 }
 
 }  // namespace raxen

@@ -7,16 +7,16 @@
 namespace raxen {
 
 void UI_Equipment_Panel::Layout(kit::Node root) {
-  root.AsColumn(kit::kTightGap);
+  root.Backed(kit::Shape::Well).AsColumn(kit::kTightGap).Padding(kit::kWideGap);
   auto tabs = root.Row(kit::kTightGap);
   tabs.Tab(FIELD(_toggles), "UIEquipment_Upgrade", HANDLER(OnClickEnchantCategoryButton)).Grow();
   tabs.Tab(FIELD(_toggles), "UIEquipment_Options", HANDLER(OnClickChangeOptionCategoryButton)).Grow();
   tabs.Tab(FIELD(_toggles), "UIEquipment_Merge", HANDLER(OnClickPromotionCategoryButton)).Grow();
 
-  auto page = root.Panel(kit::Shape::Well).Grow();
-  page.Part(FIELD(_enchantPanel)).Fill(kit::kWideGap);
-  page.Part(FIELD(_optionPanel)).Fill(kit::kWideGap);
-  page.Part(FIELD(_promotionPanel)).Fill(kit::kWideGap);
+  auto page = root.Box("Page").Grow();
+  page.Part(FIELD(_enchantPanel));
+  page.Part(FIELD(_optionPanel));
+  page.Part(FIELD(_promotionPanel));
 }
 
 }  // namespace raxen

@@ -19,7 +19,7 @@ namespace raxen {
 void UI_Gacha_Panel::InitGachaType(Enum_GachaType type) {
   _gachaType = type;
   for (int i = 0; i < CountOf(_gachaPanelObejct); ++i) _gachaPanelObejct[i]->SetActive(i == static_cast<int>(type));
-  _freeResult->SetActive(false);
+  CloseFreeResult();
   Refresh();
 }
 
@@ -48,7 +48,7 @@ void UI_Gacha_Panel::OnClickADGachaButton() {
   std::vector<Reward> rewards;
   for (int index : *result) rewards.emplace_back(SummonKindOf(_gachaType).rewardType, index, 1);
   // Hidden first, so that it pops up afresh for each draw.
-  _freeResult->SetActive(false);
+  CloseFreeResult();
   _freeResult->SetActive(true);
   UI_RewardSlot::Fill(_freeResultSlots, *_freeResultParent, rewards);
   SoundManager::Instance().PlaySound("raxen_sfx_summon");
@@ -75,7 +75,7 @@ const SpecGachaType& UI_Gacha_Panel::Offer() const {
 void UI_Gacha_Panel::Buy(int price, int amount) {
   const GachaResult result = GachaManager::Instance().TryGacha(_gachaType, Enum_CurrencyType::Gem, price, amount);
   if (!result) return;
-  _freeResult->SetActive(false);
+  CloseFreeResult();
   _popupResult->Open(_gachaType, *result);
 }
 

@@ -24,6 +24,7 @@ class UI_Gacha_Panel final : public GameBehaviour, public GameEventListener<Refr
 
   /// The free draw has no reveal: its items are laid over the banner.
   void OnClickADGachaButton();
+  void CloseFreeResult() { _freeResult->SetActive(false); }
   void OnClickSmallGachaButton();
   void OnClickBigGachaButton();
   void OnGameEvent(RefreshEvent e) override;
