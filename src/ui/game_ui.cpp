@@ -14,6 +14,8 @@
 #include "ui/hud/ui_bottom_menu.h"
 #include "ui/hud/ui_content_unlock.h"
 #include "ui/hud/ui_drop_item_panel.h"
+#include "ui/hud/ui_dungeon_bars.h"
+#include "ui/hud/ui_dungeon_info_panel.h"
 #include "ui/hud/ui_health_gauge.h"
 #include "ui/hud/ui_raxen_gauge.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -44,6 +46,12 @@ void BuildHud() {
   hud.Part<UI_BattleTitle>();
   hud.Part<UI_StageBossGauge>();
   hud.Part<UI_BossHealthbar>();
+  hud.Part<UI_GoblinDungeonProgressBar>();
+  hud.Part<UI_EquipmentDungeonProgressBar>();
+  hud.Part<UI_DragonDungeonHealthBar>();
+  hud.Part<UI_DragonDungeonGroggyBar>();
+  hud.Part<UI_TowerDungeonHealthBar>();
+  hud.Part<UI_DungeonInfoPanel>();
   hud.Part<UI_BattleRemainTime>();
   hud.Part<UI_DropItemPanel>();
   hud.Part<UI_HealthGauge>();

@@ -48,4 +48,4 @@ def pictures():
     yield 'portrait', svg(ball('p', '#7a5fb5', '#43346b', '#241a3b', radius=90) + gold_rim(8), 1)
     yield 'socket', svg(flat(rect(0, 0, 128, 128, 22), INK) + flat(rect(5, 5, 118, 118, 17), darker(RIM)) +
                         flat(rect(9, 9, 110, 110, 13), '#150f22') + flat(rect(9, 17, 110, 102, 13), '#241b39'), side=128)
-    yield 'shade', svg(flat(rect(4, 4, 120, 120, 18), INK, 0.74), 1, side=128)
+    yield 'shade', svg(flat(rect(4, 4, 120, 120, 18), INK, 0.66), 1, side=128)

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_popup_ok.h"
+#include "ui/framework/ui_shaking.h"
 #include "ui/kit/kit.h"
 
 namespace raxen {
@@ -35,7 +36,7 @@ kit::Node LayOutBattleBar(kit::Node root, float width, float buttonRoom, std::st
   root.Sized(width, height).At(anchor::kTop, kBattleBarX, -kTop);
   root.Text(kit::Type::Heading, title).Fill({kEmblemSize, 0, buttonRoom, height - kTitleHeight});
   const kit::Node slot =
-      root.Box("Slot").Fill({kEmblemSize - 20, kTitleHeight, buttonRoom, height - kTitleHeight - kSlotHeight});
+      root.Box("Slot").Fill({kEmblemSize - 14, kTitleHeight, buttonRoom, height - kTitleHeight - kSlotHeight});
   root.Icon(emblem, kEmblemSize).At(anchor::kBottomLeft, 0, -2);
   return slot;
 }
@@ -54,7 +55,19 @@ Healthbar& AddHealthbar(kit::Node root, kit::Node slot, Color color, kit::Field<
   Slider& health = AddLevel(slot, color);
   auto& healthbar = root.Object().AddComponent<Healthbar>();
   healthbar.Bind(&health, &trail, slot.Literal(kit::Type::SmallNumber, "").Object().GetComponent<Text>());
+  auto& shaking = root.Object().AddComponent<UI_Shaking>();
+  healthbar.OnChanged.Add(shaking, [&shaking] { shaking.Shake(); });
   return healthbar;
+}
+
+kit::Node AddSubBar(kit::Node root, int line, std::string_view icon, kit::Field<Slider> gauge, Color color,
+                    kit::Field<Text> seconds) {
+  constexpr float kLineHeight = 46;
+  root.Sized(440, 36).At(anchor::kTop, kBattleBarX - 10, -kBattleBarBottom - kLineHeight * static_cast<float>(line));
+  const kit::Node bar = root.Gauge(gauge, color).Fill();
+  bar.Icon(icon, kit::kSmallIcon).At(anchor::kLeft, -30);
+  bar.Text(kit::Type::SmallNumber, seconds);
+  return bar;
 }
 
 void ShowBattleTitle(Text& title) {

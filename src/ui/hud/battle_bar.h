@@ -31,6 +31,10 @@ kit::Node LayOutFightBar(kit::Node root, std::string_view emblem, kit::Field<Tex
 /// full bar under them, for a fighter who has several.
 Healthbar& AddHealthbar(kit::Node root, kit::Node slot, Color color, kit::Field<Image> behind = {});
 
+/// Makes `root` the place of a slim countdown under the bar, on the `line`th line from 0. Returns its gauge.
+kit::Node AddSubBar(kit::Node root, int line, std::string_view icon, kit::Field<Slider> gauge, Color color,
+                    kit::Field<Text> seconds);
+
 /// Writes the title of the current battle.
 void ShowBattleTitle(Text& title);
 

@@ -33,31 +33,37 @@ class Liquid final : public Image {
   static constexpr int kColumns = 20;
   static constexpr float kWaveHeight = 0.03f;
   static constexpr float kWavesAcross = 1.2f;
+  /// Fades out above the surface, which would be jagged otherwise.
+  static constexpr float kFringe = 0.01f;
 
   void DrawWave(const DrawContext& context, float phase, float whiteness) const {
     const float level = Clamp01(GetFloat(kFillLevel));
     // The surface calms towards both ends, so that full and empty are unmistakable.
     const float height = std::min({kWaveHeight, level, 1 - level});
 
-    std::array<Vertex, 2 * (kColumns + 1)> vertices;
-    std::array<uint16_t, 6 * kColumns> indices;
-    const auto vertexAt = [&](Vec2 point) {
-      const Vec2 position = context.rect.min + context.rect.Size() * point;
-      return Vertex{context.transform.Apply(position), GetSprite()->UvAt(point), context.color};
-    };
-    for (int column = 0; column <= kColumns; ++column) {
-      const float x = static_cast<float>(column) / kColumns;
-      const float surface = level + height * std::sin(2 * std::numbers::pi_v<float> * (x * kWavesAcross + phase));
-      vertices[2 * column] = vertexAt({x, 0});
-      vertices[2 * column + 1] = vertexAt({x, surface});
-    }
-    for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint16_t>(i / 3 + i % 3);  // A strip.
-
     Material material = context.batch.CurrentMaterial();
     material.fillPhase = whiteness;
     material.additive = 0;
     context.batch.SetMaterial(material);
-    context.batch.Triangles(*GetSprite()->texture, vertices, indices);
+
+    const auto vertexAt = [&](float x, float y, float alpha) {
+      const Vec2 point{x, std::min(y, 1.0f)};
+      return Vertex{context.transform.Apply(context.rect.min + context.rect.Size() * point), GetSprite()->UvAt(point),
+                    context.color.WithAlpha(context.color.a * alpha)};
+    };
+    std::array<Vertex, 2 * (kColumns + 1)> body;
+    std::array<Vertex, 2 * (kColumns + 1)> fringe;
+    for (int column = 0; column <= kColumns; ++column) {
+      const float x = static_cast<float>(column) / kColumns;
+      const float surface = level + height * std::sin(2 * std::numbers::pi_v<float> * (x * kWavesAcross + phase));
+      body[2 * column] = vertexAt(x, 0, 1);
+      body[2 * column + 1] = fringe[2 * column] = vertexAt(x, surface, 1);
+      fringe[2 * column + 1] = vertexAt(x, surface + kFringe, 0);
+    }
+    std::array<uint16_t, 6 * kColumns> strip;
+    for (size_t i = 0; i < strip.size(); ++i) strip[i] = static_cast<uint16_t>(i / 3 + i % 3);
+    context.batch.Triangles(*GetSprite()->texture, body, strip);
+    context.batch.Triangles(*GetSprite()->texture, fringe, strip);
   }
 };
 

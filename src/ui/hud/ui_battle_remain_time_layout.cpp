@@ -5,10 +5,7 @@
 namespace raxen {
 
 void UI_BattleRemainTime::Layout(kit::Node root) {
-  auto bar = root.Gauge(FIELD(_remainTimeSlider), kit::kTeal).Sized(440, 34).Hidden();
-  bar.At(anchor::kTop, kBattleBarX - 16, -kBattleBarBottom);
-  bar.Icon("icons/time", 52).At(anchor::kLeft, -28);
-  bar.Text(kit::Type::SmallNumber, FIELD(_remainTimeText));
+  AddSubBar(root, 0, "icons/time", FIELD(_remainTimeSlider), kit::kTeal, FIELD(_remainTimeText)).Hidden();
 }
 
 }  // namespace raxen

@@ -9,7 +9,7 @@ void AddEntry(kit::Node bar, std::string_view icon, std::string_view key, kit::H
               kit::Field<SceneObject> alarm) {
   auto entry = bar.Box("Entry").Grow().Tap(std::move(onClick));
   entry.Icon(icon, 88).At(anchor::kTop, 0, -12).RedDot(alarm);
-  entry.Label(kit::Type::SmallNumber, key).Dock(anchor::kBottom, 58).Transform().SetSize({-8, 58});
+  entry.Label(kit::Type::SmallNumber, key).Fill({8, 94, 8, 8});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/tween/animator.h"
+#include "ui/hud/auto_toggle.h"
 #include "ui/hud/orb.h"
 #include "ui/hud/ui_raxen_gauge.h"
 #include "ui/kit/kit.h"
@@ -18,12 +19,9 @@ void UI_RaxenGauge::Layout(kit::Node root) {
 
   auto call = orb.Box("Call").With<Animator>("hud_beckon").Bind(FIELD(_imgForRaxenGuide)).Hidden();
   call.Icon("hud/ring").Fill(-4).Tint(kit::kGold).Object().SetName("Ring");
-  call.Box("Pointer").Sized(240, 48).At(anchor::kTop, 0, 40).Label(kit::Type::Heading, "UIHud_Raxen").Tint(kit::kGold);
+  call.Box("Pointer").Sized(240, 48).At(anchor::kTop, 0, 40).Label(kit::Type::Heading, "UIHud_RaxenReady").Tint(kit::kGold);
 
-  auto automatic = root.ToggleButton(FIELD(_toggleAutoRaxen), "", HANDLER(OnToggleAutoRaxen));
-  automatic.Sized(120, kit::kTouchHeight).At(anchor::kBottomRight, 106, 4).Padding({12, 8, 12, 14});
-  automatic.Label(kit::Type::SmallNumber, "UIHud_Auto");
-  automatic.Icon("icons/raxen", 44).At(anchor::kTop, 0, 30);
+  AddAutoToggle(root, FIELD(_toggleAutoRaxen), "UIHud_Raxen", HANDLER(OnToggleAutoRaxen)).At(anchor::kBottomRight, 112, 4);
 }
 
 }  // namespace raxen

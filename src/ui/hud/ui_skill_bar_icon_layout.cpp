@@ -8,7 +8,7 @@ void UI_SkillBarIcon::Layout(kit::Node root) {
   root.Sized(_size).Tap(HANDLER(OnClickSlot));
   root.Icon("hud/socket").Fill();
   root.Icon(FIELD(_imgFrame)).Fill();
-  root.Icon(FIELD(_imgSkillIcon)).Fill(_size * 0.1f);
+  root.Icon(FIELD(_imgSkillIcon)).Fill(_size * 0.07f);
 
   auto cooldown = root.Icon("hud/shade").Fill().Bind(FIELD(_imgSkillCooldown)).Hidden();
   _imgSkillCooldown->SetFillMode(FillMode::CounterClockwise);

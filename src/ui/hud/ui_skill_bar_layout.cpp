@@ -1,4 +1,5 @@
 #include "gamedata/progression/skill_data.h"
+#include "ui/hud/auto_toggle.h"
 #include "ui/hud/orb.h"
 #include "ui/hud/ui_skill_bar.h"
 #include "ui/hud/ui_skill_bar_icon.h"
@@ -23,10 +24,7 @@ void UI_SkillBar::Layout(kit::Node root) {
     tab.Literal(kit::Type::Number, std::to_string(i + 1));
   }
 
-  auto automatic = root.ToggleButton(FIELD(_toggleAutoSkill), "", HANDLER(OnToggleAutoSkill));
-  automatic.Sized(120, kit::kTouchHeight).At(anchor::kBottomRight).Padding({12, 8, 12, 14});
-  automatic.Label(kit::Type::SmallNumber, "UIHud_Auto");
-  automatic.Icon("icons/skills", 44).At(anchor::kTop, 0, 30);
+  AddAutoToggle(root, FIELD(_toggleAutoSkill), "UIMenu_Skills", HANDLER(OnToggleAutoSkill)).At(anchor::kBottomRight);
 }
 
 }  // namespace raxen
