@@ -158,6 +158,7 @@ void DebugOptions::CompleteGuide() {
   GuideData& guide = PlayerDataManager::GuideData();
   guide.CurrentGuideIndex = std::numeric_limits<int>::max();
   guide.IntroWatched = true;
+  RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
   StartStage(PlayerDataManager::StageData().HighestStageLevel);
 }
 

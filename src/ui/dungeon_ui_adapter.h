@@ -8,6 +8,16 @@ namespace raxen {
 /// nothing.
 class DungeonUiAdapter final : public DungeonUiPort {
  public:
+  void ShowGoblinProgressBar(CharacterObject& owner) override;
+  void HideGoblinProgressBar() override;
+  void ShowEquipmentProgressBar() override;
+  void HideEquipmentProgressBar() override;
+  void ShowDragonHealthBar(DragonDungeonMonsterObject& owner) override;
+  void HideDragonHealthBar() override;
+  void ShowDragonGroggyBar() override;
+  void HideDragonGroggyBar() override;
+  void ShowTowerHealthBar(CharacterObject& owner) override;
+  void HideTowerHealthBar() override;
   void OpenExitPopup(int index, double score, const std::vector<Reward>& rewards, bool isClear, int floor) override;
   void OpenPromotionClear() override;
   void OpenPromotion(bool openPopup) override;

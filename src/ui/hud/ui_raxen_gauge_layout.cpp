@@ -19,9 +19,14 @@ void UI_RaxenGauge::Layout(kit::Node root) {
 
   auto call = orb.Box("Call").With<Animator>("hud_beckon").Bind(FIELD(_imgForRaxenGuide)).Hidden();
   call.Icon("hud/ring").Fill(-4).Tint(kit::kGold).Object().SetName("Ring");
-  call.Box("Pointer").Sized(240, 48).At(anchor::kTop, 0, 40).Label(kit::Type::Heading, "UIHud_RaxenReady").Tint(kit::kGold);
+  call.Box("Pointer")
+      .Sized(240, 48)
+      .At(anchor::kTop, 0, 40)
+      .Label(kit::Type::Heading, "UIHud_RaxenReady")
+      .Tint(kit::kGold);
 
-  AddAutoToggle(root, FIELD(_toggleAutoRaxen), "UIHud_Raxen", HANDLER(OnToggleAutoRaxen)).At(anchor::kBottomRight, 112, 4);
+  AddAutoToggle(root, FIELD(_toggleAutoRaxen), "UIHud_Raxen", HANDLER(OnToggleAutoRaxen))
+      .At(anchor::kBottomRight, 112, 4);
 }
 
 }  // namespace raxen
