@@ -5,12 +5,14 @@
 #include "ui/data_ui_adapter.h"
 #include "ui/dungeon_ui_adapter.h"
 #include "ui/hud/battle_hud_adapter.h"
+#include "ui/popups/ui_popup_sleep.h"
 
 namespace raxen {
 
 void WirePorts() {
   Port<LanguagePort>::Wire<ChosenLanguage>();
   WireBattlePorts();
+  Port<SleepPort>::Wire<SleepAdapter>();
   Port<DataUiPort>::Wire<DataUiAdapter>();
   Port<BattleHudPort>::Wire<BattleHudAdapter>();
   Port<DungeonUiPort>::Wire<DungeonUiAdapter>();

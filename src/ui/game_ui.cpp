@@ -35,6 +35,10 @@
 #include "ui/screens/summon/ui_gacha.h"
 #include "ui/screens/summon/ui_gacha_popup_percent.h"
 #include "ui/screens/summon/ui_gacha_popup_result.h"
+#include "ui/screens/quest/ui_quest.h"
+#include "ui/screens/stage_select/ui_stage_select.h"
+#include "ui/popups/ui_popup_option.h"
+#include "ui/popups/ui_popup_sleep.h"
 
 namespace raxen {
 
@@ -79,6 +83,10 @@ void BuildScreens() {
   screens.Part<UI_Dungeon_SweepPopup>();
   screens.Part<UI_Dungeon_ExitPopup>();
   screens.Part<UI_Popup_Currency>();
+  screens.Part<UI_Quest>();
+  screens.Part<UI_StageSelect>();
+  screens.Part<UI_Popup_Option>();
+  kit::MakeCanvas("Sleep", kit::Layer::Sleep).Part<UI_Popup_Sleep>();
 }
 
 }  // namespace

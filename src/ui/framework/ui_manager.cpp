@@ -79,22 +79,26 @@ void UIManager::Open(Enum_UIType uiType) {
 }
 
 void UIManager::OpenWithQuestTrigger(Enum_QuestTrigger trigger) {
+  if (const auto screen = ScreenOf(trigger)) Open(*screen);
+}
+
+std::optional<Enum_UIType> UIManager::ScreenOf(Enum_QuestTrigger trigger) {
   switch (trigger) {
     case Enum_QuestTrigger::Gacha:
-      return Open(Enum_UIType::Gacha_Weapon);
+      return Enum_UIType::Gacha_Weapon;
     case Enum_QuestTrigger::GradeUpEquipment:
     case Enum_QuestTrigger::LevelUpEquipment:
     case Enum_QuestTrigger::RollOptionEquipment:
     case Enum_QuestTrigger::ForgeEquipment:
-      return Open(Enum_UIType::Equipment);
+      return Enum_UIType::Equipment;
     case Enum_QuestTrigger::EnterDungeon:
-      return Open(Enum_UIType::Dungeon);
+      return Enum_UIType::Dungeon;
     case Enum_QuestTrigger::LevelUpGoldGrowth:
-      return Open(Enum_UIType::PlayerGrowth_Gold);
+      return Enum_UIType::PlayerGrowth_Gold;
     case Enum_QuestTrigger::LevelUpSkill:
-      return Open(Enum_UIType::Skill);
+      return Enum_UIType::Skill;
     default:
-      return;
+      return std::nullopt;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "framework/singleton_behaviour.h"
 #include "gamedata/spec/spec_enums.h"
@@ -31,6 +32,7 @@ class UIManager final : public SingletonBehaviour<UIManager> {
 
   /// Opens the screen on which a quest can be advanced, if there is one.
   void OpenWithQuestTrigger(Enum_QuestTrigger trigger);
+  static std::optional<Enum_UIType> ScreenOf(Enum_QuestTrigger trigger);
   void OpenWithGuideType(Enum_GuideType /*type*/) {}
 
  private:

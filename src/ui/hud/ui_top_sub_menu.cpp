@@ -6,21 +6,25 @@
 #include "ui/framework/ui_popup_currency.h"
 #include "ui/hud/stage_widgets.h"
 #include "ui/screens/costume/ui_costume.h"
+#include "ui/screens/quest/ui_quest.h"
+#include "ui/screens/stage_select/ui_stage_select.h"
+#include "ui/popups/ui_popup_option.h"
+#include "ui/popups/ui_popup_sleep.h"
 
 namespace raxen {
 
-void UI_TopSubMenu::OnClickQuestButton() {}
+void UI_TopSubMenu::OnClickQuestButton() { UI_Quest::Instance().Open(); }
 
 void UI_TopSubMenu::OnClickCostumeButton() {
   UI_Costume::Instance().Open();
   _alarmCostume->SetActive(false);
 }
 
-void UI_TopSubMenu::OnClickSleepButton() {}
+void UI_TopSubMenu::OnClickSleepButton() { UI_Popup_Sleep::Instance().Open(); }
 
-void UI_TopSubMenu::OnClickOptionButton() {}
+void UI_TopSubMenu::OnClickOptionButton() { UI_Popup_Option::Instance().Open(); }
 
-void UI_TopSubMenu::OnClickStageSelectButton() {}
+void UI_TopSubMenu::OnClickStageSelectButton() { UI_StageSelect::Instance().Open(); }
 
 void UI_TopSubMenu::OnClickCurrencyButton() { UI_Popup_Currency::Instance().Open(); }
 

@@ -11,6 +11,7 @@ struct TextStyle;
 namespace raxen::kit {
 
 inline constexpr Color kInk = Color::Rgb(0x1b1226);
+inline constexpr Color kNight = Color::Rgb(0x08050e);
 inline constexpr Color kPanel = Color::Rgb(0x2a2140);
 inline constexpr Color kCard = Color::Rgb(0x3a2f57);
 inline constexpr Color kRim = Color::Rgb(0x6f5fa3);
