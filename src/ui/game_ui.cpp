@@ -23,6 +23,8 @@
 #include "ui/hud/ui_top_sub_menu.h"
 #include "ui/hud/ui_user_level.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/ui_popup_option.h"
+#include "ui/popups/ui_popup_sleep.h"
 #include "ui/screens/costume/ui_costume.h"
 #include "ui/screens/dungeon/ui_dungeon.h"
 #include "ui/screens/dungeon/ui_dungeon_enter_popup.h"
@@ -32,13 +34,11 @@
 #include "ui/screens/growth/ui_player.h"
 #include "ui/screens/growth/ui_player_promotion_popup.h"
 #include "ui/screens/growth/ui_popup_stat.h"
+#include "ui/screens/quest/ui_quest.h"
+#include "ui/screens/stage_select/ui_stage_select.h"
 #include "ui/screens/summon/ui_gacha.h"
 #include "ui/screens/summon/ui_gacha_popup_percent.h"
 #include "ui/screens/summon/ui_gacha_popup_result.h"
-#include "ui/screens/quest/ui_quest.h"
-#include "ui/screens/stage_select/ui_stage_select.h"
-#include "ui/popups/ui_popup_option.h"
-#include "ui/popups/ui_popup_sleep.h"
 
 namespace raxen {
 

@@ -5,11 +5,11 @@
 #include "gamedata/save/quest_data.h"
 #include "ui/framework/ui_popup_currency.h"
 #include "ui/hud/stage_widgets.h"
+#include "ui/popups/ui_popup_option.h"
+#include "ui/popups/ui_popup_sleep.h"
 #include "ui/screens/costume/ui_costume.h"
 #include "ui/screens/quest/ui_quest.h"
 #include "ui/screens/stage_select/ui_stage_select.h"
-#include "ui/popups/ui_popup_option.h"
-#include "ui/popups/ui_popup_sleep.h"
 
 namespace raxen {
 

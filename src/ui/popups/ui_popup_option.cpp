@@ -48,7 +48,7 @@ void UI_Popup_Option::OnClickQuit() {
 }
 
 void UI_Popup_Option::OnStart() {
-  if (const EFLoginData* login = EFLogin::LoginData()) _txtUID->SetText(Format("UID : {0}", login->UID));
+  if (const auto& login = EFLogin::LoginData()) _txtUID->SetText(Format("UID : {0}", login->UID));
 }
 
 void UI_Popup_Option::Flip(void (OptionManager::*toggle)()) {

@@ -94,7 +94,8 @@ void UI_Quest::OnGameEvent(RefreshEvent e) {
 void UI_Quest::ShowRemainTime() {
   const bool isDaily = _questType == Enum_QuestType::Daily;
   const TimeManager& time = TimeManager::Instance();
-  const int64_t minutes = (isDaily ? time.GetNextDayRemainTime() : time.GetNextWeekRemainTime()) / std::chrono::minutes(1);
+  const int64_t minutes =
+      (isDaily ? time.GetNextDayRemainTime() : time.GetNextWeekRemainTime()) / std::chrono::minutes(1);
   const int64_t hours = minutes / 60;
   if (isDaily) {
     Localize::SetLocalizeText(*_txtRemainTime, "UIQuest_Info_Reset_Daily", hours % 24, minutes % 60);

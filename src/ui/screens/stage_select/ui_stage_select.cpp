@@ -17,7 +17,8 @@ void UI_StageSelect_Slot::Init(int stage) {
   _imgCurrent->SetActive(stage == stages.StageLevel);
   _imgClear->SetActive(stage < stages.HighestStageLevel);
   _imgLock->SetActive(stage > stages.HighestStageLevel);
-  _txtStage->SetText(Format("{0}-{1}", stage % UI_StageSelect::kStagesPerDifficulty / UI_StageSelect::kStagesPerChapter + 1,
+  _txtStage->SetText(Format("{0}-{1}",
+                            stage % UI_StageSelect::kStagesPerDifficulty / UI_StageSelect::kStagesPerChapter + 1,
                             stage % UI_StageSelect::kStagesPerChapter + 1));
 }
 
@@ -28,7 +29,8 @@ void UI_StageSelect_Slot::OnClickButton() {
 }
 
 void UI_StageSelect::Open() {
-  _selectedStage = std::clamp(PlayerDataManager::StageData().StageLevel, 0, CountOf(_toggles) * kStagesPerDifficulty - 1);
+  _selectedStage =
+      std::clamp(PlayerDataManager::StageData().StageLevel, 0, CountOf(_toggles) * kStagesPerDifficulty - 1);
   _difficulty = _selectedStage / kStagesPerDifficulty;
   _chapter = _selectedStage % kStagesPerDifficulty / kStagesPerChapter;
   // Measured before the opening motion shrinks the window to nothing.

@@ -6,7 +6,7 @@ namespace raxen {
 using kit::Type;
 
 void UI_StageSelect_Slot::Layout(kit::Node root) {
-  root.Sized(176, 170).Backed(kit::Shape::Card).Tap(HANDLER(OnClickButton));
+  root.Sized(157, 170).Backed(kit::Shape::Card).Tap(HANDLER(OnClickButton));
   root.Text(Type::Heading, FIELD(_txtStage)).Dock(anchor::kTop, 56, 16);
   auto mark = root.Box().Dock(anchor::kBottom, 72, 20);
   mark.Icon("kit/check", 56).Bind(FIELD(_imgClear));
@@ -28,8 +28,12 @@ void UI_StageSelect::Layout(kit::Node root) {
   auto chapter = screen.Panel(kit::Shape::Well).Grow().AsRow(48).Align(anchor::kCenter);
   chapter.Icon(FIELD(_imgChapter)).Sized(448, 280);
   chapter.Text(Type::Banner, FIELD(_txtChapter)).Width(620).Tint(kit::kGold);
-  chapter.IconButton(kit::Tone::Plum, "kit/left", HANDLER(OnClickPre), FIELD(_btnPrevious)).Sized(100, 120).At(anchor::kLeft, 40);
-  chapter.IconButton(kit::Tone::Plum, "kit/right", HANDLER(OnClickNext), FIELD(_btnNext)).Sized(100, 120).At(anchor::kRight, -40);
+  chapter.IconButton(kit::Tone::Plum, "kit/left", HANDLER(OnClickPre), FIELD(_btnPrevious))
+      .Sized(100, 120)
+      .At(anchor::kLeft, 40);
+  chapter.IconButton(kit::Tone::Plum, "kit/right", HANDLER(OnClickNext), FIELD(_btnNext))
+      .Sized(100, 120)
+      .At(anchor::kRight, -40);
 
   auto stages = screen.Box().Height(190).ScrollRow(FIELD(_scrollRect), kit::kTightGap);
   for (int i = 0; i < kStagesPerChapter; ++i) {
