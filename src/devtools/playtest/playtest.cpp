@@ -120,6 +120,7 @@ Playtest::Outcome Playtest::Run(const std::string& line) {
       {"online", [] { Device::SetNetworkReachable(true); }},
       {"debug", [&] { SetDebugOption(words); }},
       {"shot", [&] { Shot(words); }},
+      {"draws", [&] { Draws(words); }},
       {"screen", [] { Print(DescribeScreen()); }},
       {"state", [&] { Print(State()), _errors.clear(); }},
       {"expect", [&] { Expect(words, 0); }},
@@ -179,9 +180,16 @@ void Playtest::SetDebugOption(Words& words) {
   if (!DebugOptions::Current().Apply(member, words.Rest())) throw std::runtime_error("refused");
 }
 
-void Playtest::Shot(Words& words) {
+OffscreenSurface& Playtest::Surface() {
   if (!_surface) _surface = std::make_unique<OffscreenSurface>();
-  _surface->SavePng(words.Next());
+  return *_surface;
+}
+
+void Playtest::Shot(Words& words) { Surface().SavePng(words.Next()); }
+
+void Playtest::Draws(Words& words) {
+  const int calls = Surface().Draw();
+  if (calls > words.Next<int>()) throw std::runtime_error(fmt::format("the picture took {} draw calls", calls));
 }
 
 void Playtest::Expect(Words& words, double patience) {

@@ -37,7 +37,9 @@ class Playtest {
   void Touch(Words& words);
   void Wheel(Words& words);
   void SetDebugOption(Words& words);
+  OffscreenSurface& Surface();
   void Shot(Words& words);
+  void Draws(Words& words);
   void Expect(Words& words, double patience);
   void SetPaused(bool isPaused);
   nlohmann::json State() const;
