@@ -1,4 +1,4 @@
-"""What every fight shows: hits, deaths, slashes, missiles, ailments, Raxen mode and the dragons' breath."""
+"""What every fight shows: hits, deaths, slashes, ailments and Raxen mode."""
 
 from _kit import *
 
@@ -93,51 +93,22 @@ def tail(sprite, color, size, rate=40, life=0.3, **members):
     )
 
 
-def orb(color, core=WHITE, size=0.7):
-    crackle = twinkles(
-        color, 1, 0.5, **{"loop": True, "duration": 0.06, "trail": True, "area": [0.5, 0.7], "life": 0.35}
-    )
-    body = (
-        held("glow", size * 3.2, color=color, additive=0.8)
-        + held("dot", size, color=color)
-        + held("dot", size * 0.62, color=core)
-    )
-    return tail("dot", color, size * 0.9, 60, 0.22, alpha=0.55, additive=0.5) + crackle + body
-
-
-def projectiles():
-    streak = tail("dot", CREAM, 0.14, 90, 0.16, alpha=0.5, position=[0.4, 0])
-    yield "magic", orb(TEAL)
-    yield "dark", orb(ARCANE, "#2a1040", 0.8)
-    yield "arrow", streak + held("arrow", 1.5)
-    yield "needle", streak + held("needle", 1.0)
-    fuse = sparks(GOLD, 1, 5, 0.3, loop=True, duration=0.03, trail=True, position=[0.2, 0.3])
-    yield "bomb", tail("puff", "#8d84a3", 0.5, 14, 0.4, frames="life", scale=1) + held("bomb", 1.0, spin=360) + fuse
-    yield "snow", tail("dot", WHITE, [0.1, 0.25], area=[0.3, 0.5], gravity=4) + held("snowball", 0.75, spin=360)
-    shard = held("glow", 2, color=FROST, additive=0.8) + held("ice_spike", 0.6, rotation=90, position=[0.55, 0])
-    yield "ice", tail("twinkle", FROST, [0.3, 0.6], 24, area=[0.3, 0.5]) + shard
-    yield "spit", tail("dot", VENOM, [0.12, 0.3], 30, gravity=6, area=[0.2, 0.3]) + held(
-        "drop", 1.2, rotation=180, color=VENOM
-    )
-    fireball = held("glow", 2.4, color=EMBER, additive=0.8) + held("flame", 0.95, frames=16, rotation=-90)
-    yield "fire", tail("dot", EMBER, [0.1, 0.3], area=[0.3, 0.5], gravity=-4) + fireball
-
-
-def circling_stars(radius, size):
-    return circling("star", 4, size, radius, orbit=270, spin=144)
-
-
 def ailments():
-    arrows = dict(**every(1, 4), size=[0.35, 0.5], life=0.8, area=[1.8, 1], speed=2, alpha=IN_OUT)
-    yield "up", emit("chevron", **arrows, position=[0, 0.8], direction=UP, color=GOLD)
-    yield "down", emit("chevron", **arrows, position=[0, 2.4], direction=-UP, rotation=180, color=ARCANE)
-    yield "stun", circling_stars(0.75, 0.45)
-    yield "poison", bubbles(6, loop=True, duration=1, area=[1.4, 1.2], position=[0, 1.1])
-    yield "silence", held("mute", 0.95, scale=[[0, 1], [0.5, 1.12, "InOutSine"], [1, 1, "InOutSine"]])
+    """Those over the head keep clear of the health bar, and of each other."""
+    throb = [[0, 1], [0.5, 1.12, "InOutSine"], [1, 1, "InOutSine"]]
+    falling = dict(**every(1, 4), life=0.8, area=[1.8, 1], position=[0, 2], direction=-UP, alpha=IN_OUT)
+    yield "stun", circling("star", 4, 0.45, 0.8, orbit=270, spin=144, position=[0, -0.2])
+    yield "silence", held("mute", 0.95, scale=throb, position=[1.1, -0.2])
+    yield "exposed", held("shield_left", 0.8, position=[-1.1, -0.3], rotation=12) + held(
+        "shield_right", 0.8, position=[-1, -0.3], rotation=-12
+    )
+    yield "poison", bubbles(8, loop=True, duration=1, area=[1.4, 1.2], position=[0, 1.1])
+    yield "down", emit("chevron", **falling, size=[0.35, 0.5], speed=2, rotation=180, color=ARCANE)
+    yield "chill", steady_glow(FROST, 3.4, position=[0, 1], behind=True) + emit(
+        "twinkle", **falling, size=[0.4, 0.6], speed=1.2, color=FROST
+    )
     chains = [held("chain", 0.42, position=[-0.9 * side, 0], rotation=-38 * side) for side in (1, -1)]
-    yield "bind", held("runes", 2.6, color=GRAVE, squash=GROUND, spin=90, behind=True, alpha=0.8) + chains[0] + chains[
-        1
-    ]
+    yield "bind", held("runes", 2.6, color=GRAVE, squash=GROUND, spin=90, behind=True) + chains[0] + chains[1]
 
 
 def raxen():
@@ -151,7 +122,7 @@ def raxen():
             ground_ring(EMBER, 17, 0.6),
             pillar(EMBER, 5, 13, 0.7, behind=True),
             flames(16, 1.9, speed=[14, 20], drag=4, direction=[0, 360], even=True, flatten=0.06, position=[0, 0.4]),
-            at((0, 1.9), glow(EMBER, 13, 0.4), ring(GOLD, 13, 0.45, "roar"), sparks(EMBER, 26, 34, 1)),
+            at((0, 1.9), glow(EMBER, 13, 0.4, behind=True), ring(GOLD, 13, 0.45, "roar"), sparks(EMBER, 26, 34, 1)),
             embers(EMBER, 26, area=[7, 1], speed=[3, 9]),
         ),
     )
@@ -191,47 +162,9 @@ def raxen():
     )
 
 
-def dragons():
-    yield "dragon_groggy", effect(
-        circling_stars(1.7, 0.9), held("swirl", 3.6, squash=0.3, spin=360, color=GOLD, alpha=0.6)
-    )
-    jet = dict(
-        duration=0.8,
-        direction=[188, 208],
-        speed=[15, 20],
-        drag=1.2,
-        life=[0.55, 0.7],
-        gravity=-3,
-        scale=[[0, 0.25], [1, 1.2, "OutQuad"]],
-    )
-    for name, color, body in (
-        ("fire", EMBER, blast(3, 34, **jet)),
-        (
-            "ice",
-            FROST,
-            emit(
-                "puff",
-                **jet,
-                alpha=CLEARING,
-                count=34,
-                frames="life",
-                size=[2.2, 3],
-                palette=[WHITE, FROST, "#5fb0f5"],
-                rotation=[-60, 60],
-            ),
-        ),
-    ):
-        light = emit("glow", **jet, count=10, size=6, color=color, alpha=[[0, 0.6], [1, 0]], additive=1)
-        flying = sparks(color, 40, 30, 0.7, duration=0.8, direction=[178, 218], drag=1.5)
-        yield f"dragon_breath_{name}", effect(light, body, flying, impact(color, 2.4, 0.16, count=7, duration=0.8))
-
-
 def documents():
     for name, *parts in hits():
         yield f"hit_{name}", effect(*parts, unscaled=True)
-    for name, parts in projectiles():
-        yield f"projectile_{name}", effect(parts)
-    yield "projectile_impact", effect(impact(CREAM, 1.5, 0.16), smoke("#efe6ff", 3, 0.8, 5), sparks(GOLD, 5, 10))
     for name, parts in ailments():
         yield f"buff_{name}", effect(parts)
     yield "dash", effect(
@@ -250,5 +183,5 @@ def documents():
         ),
     )
     yield "spawn", effect(ground_ring(ARCANE, 4), pillar(ARCANE, 2.2, 5, 0.4), dust(6, 1.2, 8, "#b9a6dd"))
-    for family in (deaths, slashes, raxen, dragons):
+    for family in (deaths, slashes, raxen):
         yield from family()

@@ -44,6 +44,7 @@ def venom_fang():
             size=size,
             life=0.7,
             y=bite,
+            position=[0, 0.5],
             scaleY=side,
             scale=[[0, 0.5], [0.15, 1, "OutBack"]],
             alpha=[[0, 0], [0.08, 1], [0.7, 1], [1, 0]],
@@ -464,10 +465,10 @@ def blood_reaver():
 
 def dragonfall():
     """A dragon of fire dives from the sky, and a pillar of flame stands where it struck."""
-    start = (-9, 8)
+    start = (-5, 10)
     dive = dict(
-        x=[[0, start[0]], [0.55, -5.2, "OutSine"], [1, -0.4, "InCubic"]],
-        y=[[0, start[1]], [0.55, 5.6, "OutSine"], [1, 1.2, "InCubic"]],
+        x=[[0, start[0]], [0.55, -2.4, "OutSine"], [1, 0, "InCubic"]],
+        y=[[0, start[1]], [0.55, 6.2, "OutSine"], [1, 1.2, "InCubic"]],
         life=0.6,
     )
     return (
@@ -481,11 +482,11 @@ def dragonfall():
             duration=0.2,
             size=2.8,
             growth=0.4,
-            rotation=52,
-            position=[-1.4, 1.1],
+            rotation=30,
+            position=[-1, 1.6],
             alpha=IN_OUT,
         ),
-        emit("dragon", **dive, size=8.5, turn=[[0, -18], [1, -46]], alpha=[[0, 0], [0.12, 1]]),
+        emit("dragon", **dive, size=8.5, turn=[[0, -30], [1, -66]], alpha=[[0, 0], [0.12, 1]]),
         after(
             0.6,
             crack(EMBER, 11, 1.7),

@@ -212,19 +212,3 @@ def pictures():
         yield f"bat_{frame}", picture((-48, -32, 96, 64), mirrored(flap) + body)
     speech = solid("M-34-6C-34-36 34-36 34-6C34 14 12 18 0 18L-20 32L-16 15Q-34 10-34-6Z", "#fff6e6", width=4)
     yield "mute", picture(76, speech + line("M-11-16L11 6M11-16L-11 6", 8, "#8a3fe0"))
-    # The monsters' missiles fly toward -x.
-    fletching = solid("M34 0L46-12H62L52 0L62 12H46Z", "#e0344b", width=3)
-    yield "arrow", picture(
-        (-66, -16, 132, 32),
-        fletching
-        + solid("M-42-3H54V3H-42Z", "#b9834a", width=3)
-        + solid("M-62 0L-36-11L-41 0L-36 11Z", STEEL_LIGHT, width=3),
-    )
-    yield "needle", picture(
-        (-40, -12, 80, 24), solid("M-37 0L30-7Q40 0 30 7Z", "#f0e6b0", fill("M16-10H40V10H16Z", "#55b83c"), 3)
-    )
-    fuse = line("M14-22Q22-38 32-32", 8, INK) + line("M14-22Q22-38 32-32", 3.5, BONE_SHADE)
-    yield "bomb", picture(
-        80, fuse + solid(circle_path(26), "#4a4466", disc(8, 8, 26, "#2e2944") + disc(-10, -11, 6, STEEL), 4)
-    )
-    yield "snowball", picture(64, solid(circle_path(27), "#b5d8f5", disc(-6, -7, 26), 4))

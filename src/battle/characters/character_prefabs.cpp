@@ -11,6 +11,7 @@
 #include "battle/characters/player_object.h"
 #include "battle/characters/raxen_ability.h"
 #include "battle/presentation/presets.h"
+#include "battle/presentation/status_marks.h"
 #include "battle/skills/buff_ability.h"
 #include "battle/skills/weapon_ability.h"
 #include "engine/particles/particle_effect.h"
@@ -44,6 +45,7 @@ void AddFighterParts(CharacterObject& fighter, int sortingOrder) {
   object.AddComponent<MeshRendererAbility>();
   object.AddComponent<ShadowAbility>(&shadow);
   object.AddComponent<BuffAbility>();
+  object.AddComponent<StatusMarks>();
 }
 
 AttackPresetList Swings(std::initializer_list<std::string_view> names) {
