@@ -92,6 +92,7 @@ void Batch::Triangles(const Texture& texture, std::span<const Vertex> vertices, 
 
   DrawCall::Point point = _stamp;
   point.textureSlot = Prepare(texture, vertices.size(), share > kLargeShareOfScreen);
+  _call.isShaded |= point.fill[3] != 0 || point.grey != 0 || point.brightness != 1 || point.distanceEdge > 0;
   const size_t first = _call.points.size();
   for (const uint16_t index : indices) _call.indices.push_back(first + index);
   for (const auto& [position, uv, color] : vertices) {
@@ -133,6 +134,7 @@ void Batch::Flush() {
   _call.points.clear();
   _call.indices.clear();
   _call.textures.clear();
+  _call.isShaded = false;
   _callIsLarge = false;
 }
 

@@ -43,6 +43,8 @@ struct DrawCall {
   std::vector<const Texture*> textures;
   /// From -1 to 1 across the screen.
   Rect clip;
+  /// Whether any point asks for a fill, grey, brightness or a distance field.
+  bool isShaded = false;
 };
 
 /// Where draw calls go: the graphics device, or a recorder.

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/time.h"
 #include "engine/render/texture.h"
 
 namespace raxen {
@@ -52,11 +53,16 @@ void main() {
   float slot = v_switches.x;
   vec4 color = slot < 0.5 ? SAMPLE(0) : slot < 1.5 ? SAMPLE(1) : slot < 2.5 ? SAMPLE(2) : SAMPLE(3);
 #endif
+#if SHADED
   if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) * v_switches.w + 0.5, 0.0, 1.0));
   color *= v_color;
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), v_switches.y);
   color.rgb = mix(color.rgb, v_fill.rgb * color.a, v_fill.a);
-  gl_FragColor = vec4(min(color.rgb * v_place.z, color.a), color.a * (1.0 - v_switches.z));
+  color.rgb = min(color.rgb * v_place.z, color.a);
+#else
+  color *= v_color;
+#endif
+  gl_FragColor = vec4(color.rgb, color.a * (1.0 - v_switches.z));
 })";
 static_assert(DrawCall::kMaxTextures == 4, "the fragment shader spells the slots out");
 
@@ -75,9 +81,11 @@ constexpr Attribute kAttributes[] = {
     {"a_switches", 3, GL_UNSIGNED_BYTE, offsetof(DrawCall::Point, textureSlot)},
 };
 
-// Textures outlive devices and runs, so these belong to the process.
-int lastDeviceId = 0;
-int liveDeviceId = 0;
+/// A picture that has not been drawn for this long gives its memory back, and is read again when it is next wanted.
+constexpr double kUnseenSeconds = 20;
+
+// Textures may outlive a device and a run, so this belongs to the process.
+Gpu* liveGpu = nullptr;
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
@@ -88,10 +96,10 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint BuildProgram(int textures) {
+GLuint BuildProgram(int textures, bool isShaded) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define TEXTURES {}{}", textures, kFragmentShader));
+  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define TEXTURES {}\n#define SHADED {:d}{}", textures, isShaded, kFragmentShader));
   for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -109,8 +117,8 @@ GLuint BuildProgram(int textures) {
 
 }  // namespace
 
-Gpu::Gpu() : _id(++lastDeviceId), _singleProgram(BuildProgram(1)), _multiProgram(BuildProgram(DrawCall::kMaxTextures)) {
-  liveDeviceId = _id;
+Gpu::Gpu() : _plainProgram(BuildProgram(1, false)), _singleProgram(BuildProgram(1, true)), _multiProgram(BuildProgram(DrawCall::kMaxTextures, true)) {
+  liveGpu = this;
   glGenBuffers(2, _buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
@@ -127,11 +135,16 @@ Gpu::Gpu() : _id(++lastDeviceId), _singleProgram(BuildProgram(1)), _multiProgram
 }
 
 // All that was made on the device goes with the context.
-Gpu::~Gpu() { liveDeviceId = 0; }
+Gpu::~Gpu() {
+  for (const Texture* texture : _resident) texture->_deviceName = 0;
+  liveGpu = nullptr;
+}
 
 void Gpu::BeginFrame(int width, int height, Color background) {
   _width = width;
   _height = height;
+  _now = Time::UnscaledNow();
+  ReleaseUnseen();
   glViewport(0, 0, width, height);
   glScissor(0, 0, width, height);
   glClearColor(background.r, background.g, background.b, 1);
@@ -139,8 +152,8 @@ void Gpu::BeginFrame(int width, int height, Color background) {
 }
 
 void Gpu::Submit(const DrawCall& call) {
-  // A software driver samples every slot for every pixel, so the shader for one texture is far cheaper there.
-  glUseProgram(call.textures.size() == 1 ? _singleProgram : _multiProgram);
+  // A software driver runs every branch for every pixel, so there the shorter forms are far cheaper.
+  glUseProgram(call.textures.size() > 1 ? _multiProgram : call.isShaded ? _singleProgram : _plainProgram);
   for (size_t slot = 0; slot < call.textures.size(); ++slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
     Bind(*call.textures[slot]);
@@ -161,12 +174,25 @@ std::vector<uint8_t> Gpu::ReadPixels() const {
 }
 
 void Gpu::Release(const Texture& texture) {
-  if (liveDeviceId != 0 && texture._deviceId == liveDeviceId) glDeleteTextures(1, &texture._deviceName);
+  if (texture._deviceName == 0) return;
+  glDeleteTextures(1, &texture._deviceName);
+  texture._deviceName = 0;
+  std::erase(liveGpu->_resident, &texture);
 }
 
-void Gpu::Bind(const Texture& texture) const {
-  const bool isNew = std::exchange(texture._deviceId, _id) != _id;
-  if (isNew) glGenTextures(1, &texture._deviceName);
+void Gpu::ReleaseUnseen() {
+  for (size_t i = _resident.size(); i-- > 0;) {
+    if (_now - _resident[i]->_lastDrawnAt > kUnseenSeconds) Release(*_resident[i]);
+  }
+}
+
+void Gpu::Bind(const Texture& texture) {
+  const bool isNew = texture._deviceName == 0;
+  if (isNew) {
+    glGenTextures(1, &texture._deviceName);
+    _resident.push_back(&texture);
+  }
+  texture._lastDrawnAt = _now;
   glBindTexture(GL_TEXTURE_2D, texture._deviceName);
   if (isNew) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture._wrapX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -199,10 +225,11 @@ void Gpu::LoadFile(const Texture& texture) {
   // SDL offers this for ARGB only, which has its alpha in the same byte and treats the other three alike.
   SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
                        SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
+  // Told first that smaller levels follow, the driver sets their memory aside at once and need not move the picture.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->w, image->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
   image.reset();
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Gpu::SendChangedRows(const Texture& texture) {

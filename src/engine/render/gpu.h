@@ -25,14 +25,17 @@ class Gpu final : public DrawTarget {
   static void Release(const Texture& texture);
 
  private:
-  void Bind(const Texture& texture) const;
+  void Bind(const Texture& texture);
+  void ReleaseUnseen();
   static void LoadFile(const Texture& texture);
   static void SendChangedRows(const Texture& texture);
 
-  int _id;
+  std::vector<const Texture*> _resident;
+  double _now = 0;
   int _width = 0;
   int _height = 0;
-  /// The one shader, compiled for one texture and for several.
+  /// The one shader, compiled for one plain picture, for one texture and for several.
+  unsigned _plainProgram;
   unsigned _singleProgram;
   unsigned _multiProgram;
   std::array<unsigned, 2> _buffers{};

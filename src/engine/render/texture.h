@@ -8,7 +8,7 @@
 namespace raxen {
 
 /// Pixels on the graphics device. Making one touches no device: they are loaded when they are first drawn, so a game
-/// that never draws never pays for them.
+/// that never draws never pays for them, and they are dropped again when they have long been out of sight.
 class Texture {
  public:
   /// A PNG among the assets, which tiles in the given directions.
@@ -40,9 +40,9 @@ class Texture {
   /// The rows that changed since they were last sent to the device.
   mutable int _dirtyTop = 0;
   mutable int _dirtyBottom = 0;
+  /// 0 while it is not on the device.
   mutable unsigned _deviceName = 0;
-  /// Which Gpu knows `_deviceName`; 0 for none.
-  mutable int _deviceId = 0;
+  mutable double _lastDrawnAt = 0;
 };
 
 }  // namespace raxen
