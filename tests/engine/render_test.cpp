@@ -196,7 +196,10 @@ TEST_F(PictureTest, TheDeviceGivesThePixelsThatEachMaterialPromises) {
   }).SetSorting(SortingLayer::Overlay);
 
   const std::string path = folder.Path() / "shot.png";
-  OffscreenSurface().SavePng(path);
+  OffscreenSurface surface;
+  surface.Draw();
+  RunSeconds(30);  // Long enough for the device to drop the textures, which must come back the same.
+  surface.SavePng(path);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load(path.c_str()), SDL_FreeSurface);
   ASSERT_NE(shot, nullptr);
   const auto expectPixel = [&](int x, int row, std::array<int, 3> expected, const char* name) {

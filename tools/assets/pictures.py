@@ -10,7 +10,7 @@ from PIL import Image
 
 from .pipeline import AssetError, read_json, run_script, write
 
-PAGE_SIZE = 2048
+PAGE_SIZE = 2040
 # Each picture's edge is repeated this far and cells lie on a grid of twice this, so that neighbours stay apart
 # down to an eighth of the size.
 PADDING = 4
@@ -110,7 +110,9 @@ class _Page:
         return True
 
     def size(self):
-        return GRID * max(x + 1 for x, top in enumerate(self.skyline) if top), GRID * max(self.skyline)
+        """No side is a power of two: a software driver would compile shaders of their own for such a page."""
+        cells = max(x + 1 for x, top in enumerate(self.skyline) if top), max(self.skyline)
+        return tuple(GRID * (side + (side.bit_count() == 1)) for side in cells)
 
 
 def _paste_padded(sheet, image, x, y):

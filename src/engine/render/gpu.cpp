@@ -20,6 +20,7 @@ namespace raxen {
 namespace {
 
 constexpr const char* kVertexShader = R"(
+uniform vec4 u_units;  // the texture unit of each slot
 attribute vec4 a_place;
 attribute vec4 a_color;
 attribute vec4 a_fill;
@@ -28,13 +29,14 @@ attribute vec3 a_switches;
 varying vec4 v_place;     // u, v, brightness, distance edge
 varying vec4 v_color;
 varying vec4 v_fill;
-varying vec4 v_switches;  // texture slot, grey, additive, distance sharpness
+varying vec4 v_switches;  // texture unit, grey, additive, distance sharpness
 void main() {
   gl_Position = vec4(a_place.xy, 0.0, 1.0);
   v_place = vec4(a_place.zw, a_levels.xy);
   v_color = vec4(a_color.rgb * a_color.a, a_color.a);
   v_fill = a_fill;
-  v_switches = vec4(a_switches * vec3(255.0, 1.0, 1.0), a_levels.z);
+  vec4 isSlot = vec4(equal(ivec4(a_switches.x * 255.0 + 0.5), ivec4(0, 1, 2, 3)));
+  v_switches = vec4(dot(u_units, isSlot), a_switches.yz, a_levels.z);
 })";
 
 // Colours are premultiplied, so adding light is the usual blend with an alpha of 0 and needs no change of state.
@@ -45,13 +47,13 @@ varying vec4 v_place;
 varying vec4 v_color;
 varying vec4 v_fill;
 varying vec4 v_switches;
-#define SAMPLE(slot) texture2D(u_textures[slot], v_place.xy, -0.35)
+#define SAMPLE(slot) texture2D(u_textures[slot], v_place.xy, -0.7)
 void main() {
 #if TEXTURES == 1
   vec4 color = SAMPLE(0);
 #else
-  float slot = v_switches.x;
-  vec4 color = slot < 0.5 ? SAMPLE(0) : slot < 1.5 ? SAMPLE(1) : slot < 2.5 ? SAMPLE(2) : SAMPLE(3);
+  float unit = v_switches.x;
+  vec4 color = unit < 0.5 ? SAMPLE(0) : unit < 1.5 ? SAMPLE(1) : unit < 2.5 ? SAMPLE(2) : SAMPLE(3);
 #endif
 #if SHADED
   if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) * v_switches.w + 0.5, 0.0, 1.0));
@@ -119,6 +121,7 @@ GLuint BuildProgram(int textures, bool isShaded) {
 
 Gpu::Gpu() : _plainProgram(BuildProgram(1, false)), _singleProgram(BuildProgram(1, true)), _multiProgram(BuildProgram(DrawCall::kMaxTextures, true)) {
   liveGpu = this;
+  _unitsUniform = glGetUniformLocation(_multiProgram, "u_units");
   glGenBuffers(2, _buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
@@ -154,9 +157,11 @@ void Gpu::BeginFrame(int width, int height, Color background) {
 void Gpu::Submit(const DrawCall& call) {
   // A software driver runs every branch for every pixel, so there the shorter forms are far cheaper.
   glUseProgram(call.textures.size() > 1 ? _multiProgram : call.isShaded ? _singleProgram : _plainProgram);
-  for (size_t slot = 0; slot < call.textures.size(); ++slot) {
-    glActiveTexture(GL_TEXTURE0 + slot);
-    Bind(*call.textures[slot]);
+  if (call.textures.size() > 1) {
+    BindSeveral(call.textures);
+  } else {
+    glActiveTexture(GL_TEXTURE0);
+    Bind(*call.textures.front());
   }
   const auto pixel = [](float at, int length) { return static_cast<int>(std::lround((at + 1) / 2 * length)); };
   const int left = pixel(call.clip.min.x, _width);
@@ -184,6 +189,28 @@ void Gpu::ReleaseUnseen() {
   for (size_t i = _resident.size(); i-- > 0;) {
     if (_now - _resident[i]->_lastDrawnAt > kUnseenSeconds) Release(*_resident[i]);
   }
+}
+
+// A software driver compiles the shader anew, with a visible stall, for each arrangement of kinds of texture on the
+// units. So pictures fill them from the first and blank-made textures from the last, which leaves few arrangements.
+void Gpu::BindSeveral(std::span<const Texture* const> textures) {
+  std::array<float, DrawCall::kMaxTextures> units{};
+  int first = 0;
+  int last = DrawCall::kMaxTextures - 1;
+  const Texture* filler = textures.front();
+  for (size_t slot = 0; slot < textures.size(); ++slot) {
+    const bool isPicture = !textures[slot]->_file.empty();
+    const int unit = isPicture ? first++ : last--;
+    if (isPicture) filler = textures[slot];
+    units[slot] = unit;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Bind(*textures[slot]);
+  }
+  for (int unit = first; unit <= last; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Bind(*filler);
+  }
+  glUniform4fv(_unitsUniform, 1, units.data());
 }
 
 void Gpu::Bind(const Texture& texture) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/batch.h"
@@ -25,6 +26,7 @@ class Gpu final : public DrawTarget {
   static void Release(const Texture& texture);
 
  private:
+  void BindSeveral(std::span<const Texture* const> textures);
   void Bind(const Texture& texture);
   void ReleaseUnseen();
   static void LoadFile(const Texture& texture);
@@ -38,6 +40,7 @@ class Gpu final : public DrawTarget {
   unsigned _plainProgram;
   unsigned _singleProgram;
   unsigned _multiProgram;
+  int _unitsUniform = 0;
   std::array<unsigned, 2> _buffers{};
 };
 
