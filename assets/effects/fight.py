@@ -29,7 +29,6 @@ def hits():
     )
     yield "raxen_critical", glow(BLOOD, 5, 0.25), blast(2.3, life=0.35), claws, sparks(EMBER, 12, 23, 0.7)
     yield "poison", smoke(VENOM, 2, 0.9, 3, alpha=0.8), bubbles(4, area=[0.9, 0.6])
-    yield "player", impact(BLOOD, 1.7, 0.18), sparks(BLOOD, 6, 12, direction=[110, 230])
 
 
 def bubbles(count, **members):

@@ -96,7 +96,6 @@ def effects():
     yield "upgrade", glow(GOLD, 3.4, 0.45) + ring(GOLD, 3) + sparks(GOLD, 12, 9, 0.35) + twinkles(
         CREAM, 7, 0.5, area=[1.5, 1.3], duration=0.3, direction=UP, speed=1
     )
-    yield "slot_shine", glow(CREAM, 2, 0.25) + twinkles(CREAM, 5, 0.5, area=[1.2, 1.2], duration=0.2, life=[0.3, 0.5])
     yield "sparkle", twinkles(CREAM, 4, 0.4, loop=True, duration=1, area=[1.3, 1.3])
     yield "embers", embers(
         EMBER,

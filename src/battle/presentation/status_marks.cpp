@@ -18,8 +18,12 @@ struct Mark {
 };
 
 constexpr Mark kMarks[] = {
-    {Stun, "buff_stun", true},          {Silence, "buff_silence", true},         {Poison, "buff_poison", false},
-    {Binding, "buff_bind", false},      {IncreaseHitDamage, "buff_exposed", true}, {ReduceDamage, "buff_down", false},
+    {Stun, "buff_stun", true},
+    {Silence, "buff_silence", true},
+    {Poison, "buff_poison", false},
+    {Binding, "buff_bind", false},
+    {IncreaseHitDamage, "buff_exposed", true},
+    {ReduceDamage, "buff_down", false},
     {ReduceAttackSpeed, "buff_chill", false},
 };
 
@@ -40,7 +44,8 @@ void StatusMarks::OnLateFrame() {
   for (size_t i = 0; i < _marks.size(); ++i) {
     const bool shows = _buffs->IsActivateStatusEffect(kMarks[i].ailment) && _fighter->IsAlive();
     if (shows != _marks[i]->ActiveSelf()) _marks[i]->SetActive(shows);
-    if (shows) _marks[i]->SetPosition(_fighter->Model->Position() + Vec3(0, kMarks[i].isOverhead ? _animation->Height() : 0));
+    if (shows)
+      _marks[i]->SetPosition(_fighter->Model->Position() + Vec3(0, kMarks[i].isOverhead ? _animation->Height() : 0));
   }
 }
 

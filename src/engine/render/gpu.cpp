@@ -101,7 +101,8 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
 GLuint BuildProgram(int textures, bool isShaded) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("#define TEXTURES {}\n#define SHADED {:d}{}", textures, isShaded, kFragmentShader));
+  AttachShader(program, GL_FRAGMENT_SHADER,
+               fmt::format("#define TEXTURES {}\n#define SHADED {:d}{}", textures, isShaded, kFragmentShader));
   for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -119,7 +120,10 @@ GLuint BuildProgram(int textures, bool isShaded) {
 
 }  // namespace
 
-Gpu::Gpu() : _plainProgram(BuildProgram(1, false)), _singleProgram(BuildProgram(1, true)), _multiProgram(BuildProgram(DrawCall::kMaxTextures, true)) {
+Gpu::Gpu()
+    : _plainProgram(BuildProgram(1, false)),
+      _singleProgram(BuildProgram(1, true)),
+      _multiProgram(BuildProgram(DrawCall::kMaxTextures, true)) {
   liveGpu = this;
   _unitsUniform = glGetUniformLocation(_multiProgram, "u_units");
   glGenBuffers(2, _buffers.data());
