@@ -1,5 +1,6 @@
 #include "localserver/server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -41,7 +42,7 @@ Server::Server(Handler handler) : _listener(std::make_unique<Listener>()) {
 
   const int port = http.bind_to_any_port(kLoopback);
   if (port <= 0) throw std::runtime_error("the built-in server found no loopback port to listen on");
-  _address = std::string("http://") + kLoopback + ":" + std::to_string(port);
+  _address = fmt::format("http://{}:{}", kLoopback, port);
 
   _listener->thread = std::thread([listener = _listener.get()] {
     listener->http.listen_after_bind();
