@@ -9,6 +9,7 @@ BLOODY = {"ShakePreset": "skill", "BlackoutPreset": "blood", "SlowPreset": "hit_
 HUGE = {"ShakePreset": "quake", "BlackoutPreset": "dark", "SlowPreset": "impact"}
 
 # Row of the skill table: animation, placement, seconds from the effect's start to its impact, and weight.
+# The orb of row 4 is thrown without a pause in the fight, and plays its own sounds.
 SKILLS = {
     0: ("slash", "PlayerBottom", 0.1, LIGHT),
     1: ("thrust", "TargetCenter", 0.2, LIGHT),
@@ -38,6 +39,7 @@ def documents():
             "VFXDelay": round(max(0, ANIMATION_IMPACT - impact), 2),
             "DamageDelay": impact,
             placement: True,
+            "SoundName": f"raxen_sfx_skill_{row}",
             **weight,
         } for row, (animation, placement, impact, weight) in SKILLS.items()
     }

@@ -35,6 +35,7 @@
 #include "ui/screens/growth/ui_player_promotion_popup.h"
 #include "ui/screens/growth/ui_popup_stat.h"
 #include "ui/screens/quest/ui_quest.h"
+#include "ui/screens/skill/ui_skill.h"
 #include "ui/screens/stage_select/ui_stage_select.h"
 #include "ui/screens/summon/ui_gacha.h"
 #include "ui/screens/summon/ui_gacha_popup_percent.h"
@@ -87,6 +88,7 @@ void BuildScreens() {
   screens.Part<UI_StageSelect>();
   screens.Part<UI_Popup_Option>();
   kit::MakeCanvas("Sleep", kit::Layer::Sleep).Part<UI_Popup_Sleep>();
+  screens.Part<UI_Skill>();
 }
 
 }  // namespace

@@ -23,8 +23,11 @@ class EquipmentSetSkill : public GameBehaviour {
   bool IsSkillEnable() const { return _skillCooldownTimer <= 0; }
   void ResetCoolDownTimer() { _skillCooldownTimer = _skillCooldown; }
 
+  void SetSkillVFX(ParticleEffect& effect) { _skillVFX = &effect; }
+
  protected:
   virtual void InitCoolTime() { _skillCooldown = 0; }
+  void PlayVFXAt(Vec3 position);
 
   PlayerObject* _playerObject = nullptr;
   ParticleEffect* _skillVFX = nullptr;

@@ -17,9 +17,6 @@ namespace raxen {
 
 namespace {
 
-/// Real seconds for which the hero holds his pose after the blow.
-constexpr float kFollowThrough = 0.3f;
-
 Vec3 PlacementOf(const SkillEffectPreset& preset, PlayerObject& player, const CharacterList& targets) {
   if (preset.TargetCenter || preset.TargetBottom) {
     Vec3 sum;
@@ -87,7 +84,7 @@ Task<> PlayerActiveSkill::SkillActiveCoroutine() {
   co_await WaitRealSeconds(kFollowThrough);
 
   SetPlayerSkillState(false);
-  co_await WaitSeconds(kHideDelay);
+  co_await WaitSeconds(HideDelay());
   Hide();
 }
 
@@ -137,7 +134,7 @@ void PlayerActiveSkill::HitTarget(CharacterObject& target, DamageData roll) {
 }
 
 Task<> PlayerActiveSkill::FollowPlayer() {
-  for (float left = _specData->time - Time::Delta(); left > 0; left -= Time::Delta()) {
+  for (float left = Duration() - Time::Delta(); left > 0; left -= Time::Delta()) {
     SetPosition(_playerObject->Position());
     // The end of the frame, so that the effect does not trail a dash.
     co_await EndOfFrame();

@@ -28,8 +28,11 @@ class PlayerActiveSkill : public PlayerSkill {
   const struct SkillEffectPreset* SkillEffectPreset = nullptr;
 
  protected:
+  /// Real seconds for which the hero holds his pose after the blow.
+  static constexpr float kFollowThrough = 0.3f;
+
   /// Seconds for which the effect stays after the cast.
-  static constexpr float kHideDelay = 3;
+  virtual float HideDelay() const { return 3; }
 
   /// Runs at the cast, ahead of its routine.
   virtual void OnSkillUse() {}
@@ -45,6 +48,9 @@ class PlayerActiveSkill : public PlayerSkill {
 
   /// Hits `target` with the Value percent of `roll`.
   void HitTarget(CharacterObject& target, DamageData roll);
+
+  /// `percent` of a new roll, for a poison.
+  double RollDamage(float percent) const { return GetPlayerSkillDamage().damage * (percent / 100); }
 
   void SetPlayerSkillState(bool isSkillState);
   void PlayAnimation();

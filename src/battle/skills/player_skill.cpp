@@ -5,6 +5,7 @@
 #include "battle/battles/battle_manager.h"
 #include "battle/characters/player_attack_ability.h"
 #include "battle/characters/player_object.h"
+#include "battle/skills/player_skill_manager.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/animator.h"
@@ -35,6 +36,8 @@ float PlayerSkill::SubValue() const {
   return _specData->subValue + _specData->increaseSubValue * static_cast<float>(Level() - 1);
 }
 
+float PlayerSkill::Duration() const { return _specData->time; }
+
 float PlayerSkill::RemainCoolTimeNormalized() const {
   return _skillCooldown > 0 ? 1 - _skillCooldownTimer / _skillCooldown : 1;
 }
@@ -45,7 +48,7 @@ float PlayerSkill::GetSkillCoolDown() const {
 
 void PlayerSkill::ResetCoolDownTimer() {
   _skillCooldown = GetSkillCoolDown();
-  _skillCooldownTimer = _isToolScene ? 0 : _skillCooldown;
+  _skillCooldownTimer = _isToolScene || PlayerSkillManager::Instance().ZeroCoolTime ? 0 : _skillCooldown;
 }
 
 void PlayerSkill::UpdateCoolTime(float deltaTime) {

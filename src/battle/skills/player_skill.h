@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/characters/damage_type.h"
+#include "battle/skills/buff.h"
 #include "framework/game_behaviour.h"
 
 namespace raxen {
@@ -56,6 +57,25 @@ class PlayerSkill : public GameBehaviour {
   bool IsPassive = false;
 
  protected:
+  /// The time of a buff that lasts until it is removed.
+  static constexpr float kPermanent = -1;
+
+  /// The row's time: how long the skill's buffs last.
+  float Duration() const;
+
+  /// A buff that holds each of `effects` at `value`. It bears the skill's id, so a second one refreshes the first.
+  template <class... Effect>
+  Buff SkillBuffFor(float seconds, double value, Effect... effects) const {
+    Buff buff(FieldId(), seconds, false, 1);
+    (buff.AddStatusEffect(effects, value), ...);
+    return buff;
+  }
+
+  template <class... Effect>
+  Buff SkillBuff(double value, Effect... effects) const {
+    return SkillBuffFor(Duration(), value, effects...);
+  }
+
   ParticleEffect* _skillParticle = nullptr;
   SkeletonRenderer* _skillSkeleton = nullptr;
   Animator* _skillAnimator = nullptr;

@@ -50,6 +50,7 @@ class PlayerSkillManager final : public SingletonBehaviour<PlayerSkillManager>, 
   void OnRaxenEnd();
   void OnHealthChange();
 
+  /// For developers: while it is set, a cast leaves the skill ready.
   bool ZeroCoolTime = false;
 
  private:

@@ -11,6 +11,7 @@
 #include "ui/screens/dungeon/ui_dungeon.h"
 #include "ui/screens/equipment/ui_equipment.h"
 #include "ui/screens/growth/ui_player.h"
+#include "ui/screens/skill/ui_skill.h"
 #include "ui/screens/summon/ui_gacha.h"
 
 namespace raxen {
@@ -61,7 +62,7 @@ void UIManager::Open(Enum_UIType uiType) {
       break;
 
     case Enum_UIType::Skill:
-      Admits(Enum_ContentType::Summon);
+      if (Admits(Enum_ContentType::Summon)) UI_Skill::Instance().Open();
       break;
 
     case Enum_UIType::Gacha_Weapon:

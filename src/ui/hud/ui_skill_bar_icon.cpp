@@ -6,10 +6,9 @@
 #include "framework/asset_manager.h"
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/player_data_manager.h"
-#include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_data_manager.h"
-#include "ui/framework/ui_popup_ok.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/skill/skill_slot_lock.h"
 
 namespace raxen {
 
@@ -53,9 +52,7 @@ void UI_SkillBarIcon::Refresh() {
 
 void UI_SkillBarIcon::OnClickSlot() {
   if (_isLock && !BattleGuide().IsGuideProgressing()) {
-    const auto rank = static_cast<Enum_ItemGrade>(_slotIndex - 1);
-    UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Skill_Lock"),
-                                 Localize::GetStringFormat("UIPopup_Skill_Lock_Desc", rank));
+    ExplainSkillSlotLock(_slotIndex);
   } else if (_skill != nullptr) {
     _skill->TryUseSkill();
   }
