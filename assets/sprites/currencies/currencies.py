@@ -8,10 +8,10 @@ def die():
     return placed(solid(rect(19, 19, 90, 90, 18), CREAM, pips, depth=9), turn=-12)
 
 
-def ticket(color, emblem):
-    stub = 'M10 30H118V52A12 12 0 0 0 118 76V98H10V76A12 12 0 0 0 10 52Z'
-    return placed(solid(stub, color, line(rect(29, 39, 70, 50, 5), lighter(color, 0.65), 3)) + placed(emblem, scale=0.44),
-                  scale=0.96, turn=-18)
+def key(color, emblem):
+    blade = 'M56 54H130V92H116V80H108V92H94V74H56Z'
+    bow = solid(circle(36, 64, 33), color, flat(circle(36, 64, 22), darker(color, 0.55)))
+    return placed(solid(blade, color, depth=5) + bow, scale=0.94, turn=40) + placed(emblem, x=44, y=47, scale=0.3)
 
 
 CURRENCIES = [
@@ -23,11 +23,11 @@ CURRENCIES = [
     solid(star_path(5, 58, 30, y=68), LEAF, flat(star_path(5, 26, 13, y=68), CREAM)),
     crystal(TEAL),
     crystal(VIOLET),
-    ticket('#6dbb45', coin()),
-    ticket('#3f8fe0', crystal(TEAL)),
-    ticket(BLOOD, flame()),
-    ticket('#f0a23a', shield(BLOOD)),
-    ticket(VIOLET, helmet()),
+    key('#6dbb45', coin()),
+    key('#3f8fe0', crystal(TEAL)),
+    key(BLOOD, flame()),
+    key('#f0a23a', shield(BLOOD)),
+    key(VIOLET, helmet()),
 ]
 
 

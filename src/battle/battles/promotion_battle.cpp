@@ -25,6 +25,7 @@ constexpr float kMonsterSpawnOffsetX = 7;
 constexpr int kBlueDragonSkeleton = 2;
 constexpr BossIntro kIntro{.growlToShake = 0.6f, .shakeToFight = 1.5f};
 constexpr float kVictoryTime = 3;
+constexpr float kDefeatTime = 1;
 constexpr float kPanelDelay = 0.5f;
 
 }  // namespace
@@ -85,7 +86,8 @@ void PromotionBattle::OnBattleFail() {
 }
 
 Task<> PromotionBattle::LeaveInDefeat() {
-  co_await FinishAfterFail();
+  co_await WaitSeconds(kDefeatTime);
+  BattleManager::Instance().FinishBattle();
   // Not one of this battle's sequences, which have just been ended.
   StartRoutine(OfferPromotionPanel());
 }

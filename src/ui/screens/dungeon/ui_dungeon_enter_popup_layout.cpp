@@ -10,14 +10,7 @@ void UI_Dungeon_EnterPopup::Layout(kit::Node root) {
   dialog.CloseButton(HANDLER(Close));
 
   auto body = dialog.Row(kit::kWideGap).Height(450);
-  auto picture = body.Icon(FIELD(_imgThumbnail)).Sized(720, 450);
-  auto floor = picture.Panel(kit::Shape::Pill).Sized(460, 104).At(anchor::kBottom, 0, kit::kGap);
-  floor.Bind(FIELD(_floorObject)).Text(kit::Type::Heading, FIELD(_txtFloor)).Fill(Edges::Sides(110, 0));
-  floor.IconButton(kit::Tone::Plum, "kit/left", HANDLER(OnClickPreviousStageButton), FIELD(_btnPrevFloor))
-      .At(anchor::kLeft, kit::kWideGap);
-  floor.IconButton(kit::Tone::Plum, "kit/right", HANDLER(OnClickNextStageButton), FIELD(_btnNextFloor))
-      .At(anchor::kRight, -kit::kWideGap);
-
+  body.Icon(FIELD(_imgThumbnail)).Sized(720, 450);
   auto facts = body.Column().Width(0).Grow();
   auto goal = facts.Panel(kit::Shape::Card).Grow().AsColumn(kit::kTightGap).Padding(kit::kWideGap, 20);
   goal.Text(kit::Type::Body, FIELD(_txtGoal)).Wraps().Grow();
@@ -26,6 +19,13 @@ void UI_Dungeon_EnterPopup::Layout(kit::Node root) {
   facts.Part(FIELD(_uiDungeonEnterPopupRewardPanel), UI_DungeonEnterPopup_RewardPanel::Kind::Preview);
 
   auto buttons = dialog.ButtonRow();
+  auto floor = buttons.Panel(kit::Shape::Well).Sized(440, 104).Bind(FIELD(_floorObject));
+  floor.Text(kit::Type::Heading, FIELD(_txtFloor)).Fill(Edges::Sides(96, 0));
+  floor.IconButton(kit::Tone::Plum, "kit/left", HANDLER(OnClickPreviousStageButton), FIELD(_btnPrevFloor))
+      .At(anchor::kLeft, kit::kGap);
+  floor.IconButton(kit::Tone::Plum, "kit/right", HANDLER(OnClickNextStageButton), FIELD(_btnNextFloor))
+      .At(anchor::kRight, -kit::kGap);
+
   buttons.Button(kit::Tone::Teal, FIELD(_btnSweep), "UIDungeon_Sweep", HANDLER(OnClickSweepButton))
       .RedDot(FIELD(_alarmSweep));
   auto enter = buttons.Button(kit::Tone::Gold, {}, HANDLER(OnClickEnterButton)).Width(400);

@@ -9,7 +9,7 @@ void UI_DungeonPanel::Layout(kit::Node root) {
   root.Width(0).Grow().Backed(kit::Shape::Card).AsColumn(kit::kTightGap).Padding({20, 20, 20, kit::kWideGap});
 
   auto picture = root.Icon(FIELD(_imgThumbnail)).Sized(360, 225);
-  auto lock = picture.Panel(kit::Shape::Rounded, kit::kVeil).Bind(FIELD(_onLockObj));
+  auto lock = picture.Panel(kit::Shape::Rounded, kit::kScrim).Bind(FIELD(_onLockObj));
   lock.AsColumn(kit::kTightGap).Padding(kit::kWideGap).Align(anchor::kCenter).Icon("kit/lock");
   lock.Text(kit::Type::Caption, FIELD(_txtUnlockCondition)).Wraps();
 
