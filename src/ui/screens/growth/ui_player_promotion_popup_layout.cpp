@@ -53,13 +53,13 @@ void UI_Player_Promotion_Popup::Layout(kit::Node root) {
 void UI_Popup_Promotion_Clear::Layout(kit::Node root) {
   auto dialog = root.Dialog(kit::Size::Large);
   dialog.Title("UIGrowth_Awakening_Clear").Tint(kit::kGold);
-  auto sides = dialog.Row();
+  auto sides = dialog.Row().Height(596);
   sides.Part(FIELD(_comparison)).Grow();
 
   auto prize = sides.Panel(kit::Shape::Well).Width(440);
   auto costume = prize.Column().Padding(kit::kWideGap).Align(anchor::kCenter).Bind(FIELD(_onRewardCostumeExist));
   costume.Label(Type::Heading, "UIGrowth_Awakening_Costume").Tint(kit::kTeal);
-  costume.Part(FIELD(_costumeSlot));
+  costume.Part(FIELD(_costumeSlot)).Height(376);  // Only its picture is filled in here.
   costume.Secondary({}, "UIGrowth_Awakening_Costume_Link", HANDLER(OnClickLink));
   prize.Icon("icons/raxen", 240).Bind(FIELD(_onRewardCostumeNotExist));
 
