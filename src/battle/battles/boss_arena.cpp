@@ -2,6 +2,7 @@
 
 #include "battle/battles/battle_manager.h"
 #include "battle/characters/animation_ability.h"
+#include "battle/characters/mesh_renderer_ability.h"
 #include "battle/characters/monster_abilities.h"
 #include "battle/presentation/background_manager.h"
 #include "battle/presentation/battle_camera.h"
@@ -16,7 +17,15 @@ constexpr float kPauseBeforeZoom = 0.5f;
 constexpr float kArenaViewSize = 1.6f;
 constexpr float kZoomTime = 2;
 
+// On a body that fills a third of the view, the common flash would strobe.
+constexpr Color kBossFlash = Color::Rgb(0xfff6e6, 0.3f);
+
 }  // namespace
+
+void ArenaBossObject::OnInit() {
+  GetAbility<MeshRendererAbility>()->SetFlashColor(kBossFlash);
+  MonsterObject::OnInit();
+}
 
 Vec3 ArenaBossObject::PositionCenter() { return GetAbility<AnimationAbility>()->BonePosition("center"); }
 

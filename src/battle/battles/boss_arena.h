@@ -18,6 +18,7 @@ class ArenaBossObject : public MonsterObject {
   void Growl();
 
  private:
+  void OnInit() override;
   Task<> PlayGrowl();
 };
 

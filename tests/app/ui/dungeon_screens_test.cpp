@@ -24,7 +24,9 @@ class DungeonScreensTest : public GameTest {
   static double Tickets(int dungeon) { return Amount(Dungeons().GetCurrencyType(dungeon)); }
   static void SetTickets(int dungeon, double count) { SetAmount(Dungeons().GetCurrencyType(dungeon), count); }
 
-  void AwaitTheFight() { ASSERT_TRUE(finger.WaitUntil([] { return Battles().IsBattleRunning(); }, 6)); }
+  void AwaitTheFight() {
+    ASSERT_TRUE(finger.WaitUntil([] { return Battles().IsBattleRunning(); }, 6));
+  }
 
   static void Win() {
     while (!Battles().IsBattleDecided()) {

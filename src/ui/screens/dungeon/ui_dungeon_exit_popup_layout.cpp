@@ -12,7 +12,8 @@ void UI_Dungeon_ExitPopup::Layout(kit::Node root) {
   _panel = &panel.Transform();
 
   // Low enough to cover the HUD's goal and score, which it replaces.
-  auto window = panel.Panel(kit::Shape::Window).Sized(kWindowSize.x, kWindowSize.y).At(anchor::kBottomLeft, 0, kit::kGap);
+  auto window =
+      panel.Panel(kit::Shape::Window).Sized(kWindowSize.x, kWindowSize.y).At(anchor::kBottomLeft, 0, kit::kGap);
   window.AsColumn().Padding({36, kit::kWideGap, 36, 34});
   window.Label(kit::Type::Title, "UIDungeonExit_Title").Height(84).Named("_txtTitle");
 
