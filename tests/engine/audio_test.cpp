@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -58,6 +60,47 @@ TEST_P(AudioTest, ABrokenFileIsReportedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, testing::Values("dummy", "absent"));
+
+class AudioStreamTest : public EngineTest {
+ protected:
+  /// What the mixer has put out so far, left and right in turn, from the first sound on.
+  std::vector<float> Recording() const {
+    const std::string bytes = folder.Read("mix.raw");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    samples.erase(samples.begin(), std::ranges::find_if(samples, [](float sample) { return sample != 0; }));
+    return samples;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(AudioStreamTest, LoopedMusicComesRoundWithoutAGapOrALostSample) {
+  constexpr size_t kLap = 2 * 11025;
+  const std::string makeTune = "sox -R -r 44100 -c 2 -n '" + (folder.Path() / "tune.ogg").string() +
+                               "' synth 11025s sine 200-900 vol 0.5";
+  ASSERT_EQ(std::system(makeTune.c_str()), 0);
+  Resources::SetAssetFolder(folder.Path());
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", (folder.Path() / "mix.raw").c_str(), true);
+  setenv("SDL_DISKAUDIODELAY", "1", true);
+  ASSERT_TRUE(AudioDevice::Open());
+
+  auto& source = Spawn<AudioSource>();
+  source.SetClip(AudioClip::TryLoad("tune"));
+  EXPECT_DOUBLE_EQ(source.Clip()->Length(), 0.25);
+  source.SetLoop(true);
+  source.Play();
+  std::vector<float> mix;
+  for (int tries = 0; tries < 1000 && mix.size() < 4 * kLap; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    mix = Recording();
+  }
+
+  ASSERT_GE(mix.size(), 4 * kLap);
+  EXPECT_NEAR(std::ranges::max(mix), 0.5, 0.1);
+  for (size_t i = kLap; i < 4 * kLap; ++i) ASSERT_NEAR(mix[i], mix[i - kLap], 1e-3) << "sample " << i;
+}
 
 TEST(LimiterTest, HoldsALoudMixUnderTheCeilingAndLetsAQuietOnePass) {
   constexpr int kRate = 8000;

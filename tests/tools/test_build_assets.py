@@ -12,6 +12,25 @@ from PIL import Image
 
 TOOL = Path(__file__).resolve().parents[2] / "tools/build_assets.py"
 
+# Four bars of two seconds each. It starts with a rest and ends on a held note.
+TUNE = """X:1
+T:Test
+M:4/4
+L:1/4
+Q:1/4=120
+P:AA
+K:C
+V:1
+%%mix level=0 pan=0 hall=1
+V:2
+%%mix level=0 pan=0 hall=1
+P:A
+V:1
+z2 E2 | G4 |
+V:2
+z2 C2 | C4 |
+"""
+
 
 def square(colour, attributes=""):
     return (
@@ -69,14 +88,26 @@ class BuildAssets(unittest.TestCase):
             ("settings/torn.json", "{", "line 1"),
             ("effects/lost.json", '{"emitters": [{"sprites": ["a/b"]}]}', 'no sprite named "a/b"'),
             ("presets/backgrounds/lost.json", '{"layers": [{"texture": "hills"}]}', 'no picture named "hills"'),
+            ("presets/mute.json", '{"SoundName": "raxen_sfx_lost"}', 'no sound named "raxen_sfx_lost"'),
+            ("../src/mute.cpp", 'Play("raxen_bgm_lost");', 'no sound named "raxen_bgm_lost"'),
+            ("sounds/music/limping.abc", TUNE.replace("G4 |", "G3 |"), "Bar"),
+            ("sounds/music/uneven.abc", TUNE.replace("G4 |", "G4 | G4 |"), "part A differ"),
         ):
             with self.subTest(name):
                 path = self.put(name, text)
                 result = self.build()
                 path.unlink()
                 self.assertEqual(result.returncode, 1)
-                self.assertIn(name, result.stderr)
+                self.assertIn(name.removeprefix("../"), result.stderr)
                 self.assertIn(fault, result.stderr)
+
+    def test_a_tune_is_as_long_as_its_bars_and_its_end_rings_on_into_its_start(self):
+        self.put("sounds/music/tune.abc", TUNE)
+        self.assertEqual(self.build().stderr, "")
+        decode = ["sox", self.out / "sounds/music/tune.ogg", "-t", "f32", "-c", "1", "-"]
+        samples = memoryview(subprocess.run(decode, capture_output=True).stdout).cast("f")
+        self.assertEqual(len(samples), 8 * 44100)
+        self.assertGreater(max(samples[:1000]), max(samples[-1000:]) / 2)
 
     def test_a_picture_that_the_code_or_a_table_row_needs_must_exist(self):
         self.put("sprites/skills/0.svg", square("red"))
