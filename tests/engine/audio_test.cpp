@@ -77,8 +77,8 @@ class AudioStreamTest : public EngineTest {
 
 TEST_F(AudioStreamTest, LoopedMusicComesRoundWithoutAGapOrALostSample) {
   constexpr size_t kLap = 2 * 11025;
-  const std::string makeTune = "sox -R -r 44100 -c 2 -n '" + (folder.Path() / "tune.ogg").string() +
-                               "' synth 11025s sine 200-900 vol 0.5";
+  const std::string makeTune =
+      "sox -R -r 44100 -c 2 -n '" + (folder.Path() / "tune.ogg").string() + "' synth 11025s sine 200-900 vol 0.5";
   ASSERT_EQ(std::system(makeTune.c_str()), 0);
   Resources::SetAssetFolder(folder.Path());
   setenv("SDL_AUDIODRIVER", "disk", true);

@@ -54,33 +54,40 @@ def perform(tracks):
     with tempfile.TemporaryDirectory() as folder:
         midi, raw = Path(folder, "tune.mid"), Path(folder, "tune.raw")
         midi.write_bytes(header + b"".join(tracks))
-        _run("fluidsynth", "-niq", "-R0", "-C0", "-z4096", "-r", RATE, "-Traw", "-Ofloat", "-F", raw, SOUNDFONT, midi)
+        settings = ("-o", "synth.dynamic-sample-loading=1", "-o", "synth.polyphony=48", "-R0", "-C0", "-z4096")
+        _run("fluidsynth", "-niq", *settings, "-r", RATE, "-Traw", "-Ofloat", "-F", raw, SOUNDFONT, midi)
         samples = np.fromfile(raw, np.float32)
     return samples[0::2] + samples[1::2]
 
 
-def reverberation(sound, seconds):
-    """What a room that rings for `seconds` answers to a mono sound, in stereo. Bass stays out, and treble dies first."""
+def _room(seconds, seed):
+    """The answer of a room to a clap. Bass stays out of it, and treble dies first."""
     time = np.arange(frames(seconds)) / RATE
     hertz = np.fft.rfftfreq(len(time), 1 / RATE)
-    length = len(sound) + len(time)
-    step = 1 << (length.bit_length() - 4)
-    size = -(-length // step) * step  # Small factors keep the transform fast.
-    spectrum, channels = np.fft.rfft(sound, size), []
-    for seed in (1, 2):
-        hiss = np.fft.rfft(np.random.RandomState(seed).randn(len(time))) * hertz**2 / (hertz**2 + 220**2)
-        dark, bright = (np.fft.irfft(hiss / (1 + (hertz / edge) ** 2), len(time)) for edge in (2500, 7000))
-        response = (dark * gain(-60 * time / seconds) + bright * gain(-150 * time / seconds)) * np.minimum(time / 0.025, 1)
-        response /= np.sqrt(np.sum(response**2)) * 2
-        channels.append(np.fft.irfft(spectrum * np.fft.rfft(response, size), size)[:length])
-    return np.stack(channels, axis=1)
+    hiss = np.fft.rfft(np.random.RandomState(seed).randn(len(time))) * hertz**2 / (hertz**2 + 220**2)
+    dark, bright = (np.fft.irfft(hiss / (1 + (hertz / edge) ** 2), len(time)) for edge in (2500, 7000))
+    answer = (dark * gain(-60 * time / seconds) + bright * gain(-150 * time / seconds)) * np.minimum(time / 0.025, 1)
+    return answer / (2 * np.sqrt(np.sum(answer**2)))
 
 
-def _powers(sound):
-    """The power of each stretch of 93 ms as the ear weighs it: deep bass counts less and treble more."""
+def reverberation(sound, seconds):
+    """What a room that rings for `seconds` answers to a mono sound, in stereo."""
+    ring = frames(seconds)
+    size = 2 << ring.bit_length()
+    answer = np.zeros((len(sound) + size, 2), np.float32)
+    rooms = [np.fft.rfft(_room(seconds, seed), size) for seed in (1, 2)]
+    for start in range(0, len(sound), size - ring):
+        spectrum = np.fft.rfft(sound[start : start + size - ring], size)
+        for channel, room in enumerate(rooms):
+            answer[start : start + size, channel] += np.fft.irfft(spectrum * room)
+    return answer[: len(sound) + ring]
+
+
+def _powers(sound, every=1):
+    """The power of stretches of 93 ms as the ear weighs it: deep bass counts less and treble more."""
     size = 4096
     mono = sound if sound.ndim == 1 else (sound[:, 0] + sound[:, 1]) / 2
-    blocks = np.pad(mono, (0, -len(mono) % size)).reshape(-1, size)
+    blocks = np.pad(mono, (0, -len(mono) % size)).reshape(-1, size)[::every]
     squared = np.fft.rfftfreq(size, 1 / RATE) ** 2
     weight = squared / (squared + 90**2) * (1 + 1.5 * squared / (squared + 1700**2))
     return np.sum(np.abs(np.fft.rfft(blocks)) ** 2 * weight, axis=1) * 2 / size**2
@@ -93,7 +100,7 @@ def loudest_moment(sound):
 
 def loudness(sound):
     """In decibels below full scale, leaving out the rests; the measure for music."""
-    powers = _powers(sound)
+    powers = _powers(sound, every=5)
     return 10 * np.log10(powers[powers > powers.max() / 100].mean())
 
 

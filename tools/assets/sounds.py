@@ -21,7 +21,7 @@ FILE_OF_KIND = {"sfx": "sounds/effects/{}.wav", "bgm": "sounds/music/{}.ogg"}
 def _loop_frames(abc):
     """The length of the tune: the bars of its parts, in the order of the P: header."""
     abc = re.sub(r"%.*", "", abc)
-    fields = [re.search(pattern, abc, re.MULTILINE) for pattern in (r"^M:(\d+)/(\d+)", r"^Q:(\d+)/(\d+)=(\d+)", r"^P:(\w+)")]
+    fields = [re.search(pattern, abc) for pattern in (r"\nM:(\d+)/(\d+)", r"\nQ:(\d+)/(\d+)=(\d+)", r"\nP:(\w+)")]
     if not all(fields):
         raise ValueError("the header needs M:, Q: and P:")
     (beats, unit), (pulses, pulse_unit, tempo) = (map(int, field.groups()) for field in fields[:2])
@@ -58,7 +58,7 @@ def _mix_tune(abc):
         right += stem * (1 + pan) ** 0.5
         to_hall += stem * hall
     mix = np.stack([left, right], axis=1) + _fold(audio.reverberation(to_hall, HALL_SECONDS), length)
-    return (mix - mix.mean(axis=0)) * audio.gain(MUSIC_LOUDNESS - audio.loudness(mix))
+    return (mix - mix.mean(dtype=float)) * audio.gain(MUSIC_LOUDNESS - audio.loudness(mix))
 
 
 def _build_music(out, file):

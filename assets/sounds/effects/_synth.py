@@ -181,7 +181,8 @@ def explosion(seconds, pitch=55):
 
 def flames(seconds, top=0.25):
     crackle = scatter(seconds * 0.9, round(seconds * 22), (1800, 4500), lambda pitch: burst(0.012, pitch))
-    return mix((0, 1, swell(flutter(noise(seconds, (350, 950, 600, 300), 1.5), (23, 13), 0.4), top)), (0.03, 0.25, crackle))
+    return mix((0, 1, swell(flutter(noise(seconds, (350, 950, 600, 300), 1.5), (23, 13), 0.4), top)),
+               (0.03, 0.25, crackle))
 
 
 def roar(seconds, pitch, vowel=AH, rasp=0.6):

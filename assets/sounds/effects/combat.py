@@ -41,7 +41,8 @@ def monster_death_01():
 
 @effect(-23, room=0.3)
 def monster_death_02():
-    return [(0.05, 0.8, roar(0.2, (330, 270, 130), OH, 0.3)), (0.04, 0.6, burst(0.16, (900, 260))), (0.17, 0.4, knock(240))]
+    return [(0.05, 0.8, roar(0.2, (330, 270, 130), OH, 0.3)), (0.04, 0.6, burst(0.16, (900, 260))),
+            (0.17, 0.4, knock(240))]
 
 
 @effect(-13, room=1.5, wet=0.4)
@@ -69,5 +70,6 @@ def raxen_active():
     """A scream of rage over a blast and a distorted D."""
     fifths = mix(*((0, 1, saw(1.4, pitch, 0.004)) for pitch in (73.4, 110, 146.8)))
     return [(0, 0.9, explosion(0.9, 48)), (0, 0.5, play(ORCHESTRA_HIT, "[D,D]3")), (0, 0.5, struck(play(TAIKO, "D4"))),
-            (0.02, 1, roar(1.45, (135, 215, 225, 200, 120), AH, 0.85)), (0.05, 0.5, roar(1.3, (70, 105, 100, 62), OH, 0.9)),
+            (0.02, 1, roar(1.45, (135, 215, 225, 200, 120), AH, 0.85)),
+            (0.05, 0.5, roar(1.3, (70, 105, 100, 62), OH, 0.9)),
             (0, 0.5, struck(band(drive(fifths, 12), 700, 2))), (0.1, 0.4, flames(1.4))]

@@ -20,7 +20,8 @@ def popup():
 
 @effect(-25, room=0.25)
 def close():
-    return [(0, 0.4, whoosh(0.12, (1800, 500), 0.3)), (0.02, 0.7, struck(sine(0.08, (700, 480)))), (0.07, 0.8, knock(294))]
+    return [(0, 0.4, whoosh(0.12, (1800, 500), 0.3)), (0.02, 0.7, struck(sine(0.08, (700, 480)))),
+            (0.07, 0.8, knock(294))]
 
 
 @effect(-23, room=0.3)
@@ -45,13 +46,15 @@ def item_equip():
 @effect(-20)
 def item_levelup():
     """One stroke on the anvil."""
-    return [(0, 1, metal(0.4, 1047)), (0, 0.6, thump(0.09, 170)), (0, 0.5, burst(0.025, 2800)), (0.08, 0.45, chime(0.35, 1568))]
+    return [(0, 1, metal(0.4, 1047)), (0, 0.6, thump(0.09, 170)), (0, 0.5, burst(0.025, 2800)),
+            (0.08, 0.45, chime(0.35, 1568))]
 
 
 @effect(-18, room=0.9, wet=0.35)
 def item_upgrade():
     """Two strokes, and something finer comes out."""
-    return [(0, 0.7, metal(0.2, 880)), (0, 0.5, thump(0.1, 150)), (0.12, 0.8, metal(0.35, 1175)), (0.12, 0.6, thump(0.14, 130)),
+    return [(0, 0.7, metal(0.2, 880)), (0, 0.5, thump(0.1, 150)), (0.12, 0.8, metal(0.35, 1175)),
+            (0.12, 0.6, thump(0.14, 130)),
             (0.2, 0.9, play(CELESTA, "dfa[ad']3", 260)), (0.35, 0.25, sparkle(0.35))]
 
 
@@ -64,13 +67,15 @@ def option_change():
 
 @effect(-20)
 def skill_equip():
-    return [(0, 0.45, whoosh(0.1, (800, 3000), 0.8)), (0.07, 0.6, thump(0.1, 140)), (0.07, 1, play(MARIMBA, "[DA]d2", 240)),
+    return [(0, 0.45, whoosh(0.1, (800, 3000), 0.8)), (0.07, 0.6, thump(0.1, 140)),
+            (0.07, 1, play(MARIMBA, "[DA]d2", 240)),
             (0.13, 0.3, chime(0.35, 1760))]
 
 
 @effect(-19, room=0.9, wet=0.4)
 def skill_upgrade():
-    return [(0, 1, play(HARP, "Acdfad'2", 380)), (0, 0.25, whoosh(0.3, (900, 4200), 0.7)), (0.2, 0.35, sparkle(0.25, 5))]
+    return [(0, 1, play(HARP, "Acdfad'2", 380)), (0, 0.25, whoosh(0.3, (900, 4200), 0.7)),
+            (0.2, 0.35, sparkle(0.25, 5))]
 
 
 @effect(-27, room=0.15, wet=0.15)

@@ -19,20 +19,23 @@ def skill_0():
 def skill_1():
     """Venom Fang: a hiss, two fangs, and poison bubbling."""
     return [(0, 0.4, whoosh(0.22, (3500, 5500))), (0.2, 0.9, knock(620)), (0.25, 0.9, knock(460)),
-            (0.2, 0.6, thump(0.14, 130)), (0.28, 0.7, scatter(0.5, 13, (260, 720), bubble)), (0.25, 0.2, burst(0.6, 4500))]
+            (0.2, 0.6, thump(0.14, 130)), (0.28, 0.7, scatter(0.5, 13, (260, 720), bubble)),
+            (0.25, 0.2, burst(0.6, 4500))]
 
 
 @effect(-15, room=0.7)
 def skill_2():
     """Armor Breaker: a hammer on plate, and the pieces falling."""
     return [(0, 0.45, whoosh(0.27, (250, 1100), 0.85)), (0.25, 0.9, thump(0.3, 75)), (0.25, 0.7, burst(0.09, 2200)),
-            (0.25, 1, drive(metal(0.7, 392), 2)), (0.34, 0.35, scatter(0.4, 8, (900, 2200), lambda pitch: metal(0.12, pitch)))]
+            (0.25, 1, drive(metal(0.7, 392), 2)),
+            (0.34, 0.35, scatter(0.4, 8, (900, 2200), lambda pitch: metal(0.12, pitch)))]
 
 
 @effect(-16.5, room=1.4, wet=0.6)
 def skill_3():
     """Dread Howl: two hollow voices a tritone apart."""
-    return [(0, 1, roar(1.0, (220, 415, 440, 392, 260), OO, 0.15)), (0.08, 0.5, roar(0.9, (160, 294, 311, 190), OO, 0.3)),
+    return [(0, 1, roar(1.0, (220, 415, 440, 392, 260), OO, 0.15)),
+            (0.08, 0.5, roar(0.9, (160, 294, 311, 190), OO, 0.3)),
             (0.15, 0.6, thump(0.5, 55))]
 
 
@@ -103,8 +106,10 @@ def skill_10():
 def skill_11():
     """Earthsplitter: a slam, and a crack that runs away through rock."""
     cracks = [(0.27 + 0.11 * n, 0.6 - 0.11 * n, burst(0.14, 760 - 120 * n)) for n in range(4)]
-    return [(0, 0.35, whoosh(0.16, (250, 800), 0.85)), (0.15, 0.7, thump(0.55, 56)), (0.15, 0.8, struck(play(TAIKO, "C4"))),
-            (0.15, 0.7, burst(0.1, 1300)), *cracks, (0.2, 0.6, flutter(burst(1.0, 140), 13)), (0.25, 0.5, rubble(0.8, 28))]
+    return [(0, 0.35, whoosh(0.16, (250, 800), 0.85)), (0.15, 0.7, thump(0.55, 56)),
+            (0.15, 0.8, struck(play(TAIKO, "C4"))),
+            (0.15, 0.7, burst(0.1, 1300)), *cracks, (0.2, 0.6, flutter(burst(1.0, 140), 13)),
+            (0.25, 0.5, rubble(0.8, 28))]
 
 
 @effect(-14.5, room=0.6)
@@ -160,4 +165,5 @@ def skill_17():
 def skill_immortal():
     """Undying: the heart starts again, and the light breaks through."""
     return [(0, 0.9, thump(0.3, 62)), (0, 0.6, struck(play(TUBULAR_BELLS, "d8"))), (0.05, 0.9, play(CHOIR, "[DAd^f]8")),
-            (0.1, 0.6, play(HARP, "D^FAd^fad'4", 240)), (0, 0.4, roar(0.4, (110, 150), OH, 0.3)), (0.4, 0.15, sparkle(0.7))]
+            (0.1, 0.6, play(HARP, "D^FAd^fad'4", 240)), (0, 0.4, roar(0.4, (110, 150), OH, 0.3)),
+            (0.4, 0.15, sparkle(0.7))]
