@@ -78,6 +78,7 @@ void BuildScreens() {
   screens.Part<UI_Gacha_Popup_Percent>();
   screens.Part<UI_Gacha_Popup_Result>();
   screens.Part<UI_Gacha>();
+  screens.Part<UI_Skill>();
   screens.Part<UI_Costume>();
   screens.Part<UI_Dungeon>();
   screens.Part<UI_Dungeon_EnterPopup>();
@@ -88,7 +89,6 @@ void BuildScreens() {
   screens.Part<UI_StageSelect>();
   screens.Part<UI_Popup_Option>();
   kit::MakeCanvas("Sleep", kit::Layer::Sleep).Part<UI_Popup_Sleep>();
-  screens.Part<UI_Skill>();
 }
 
 }  // namespace
