@@ -31,7 +31,7 @@ void IndexClips(auto& byName, const SoundManager::Clips& clips, std::string_view
 
 std::shared_ptr<AudioClip> FindClip(const auto& byName, std::string_view name, std::string_view tag) {
   if (const auto entry = byName.find(name); entry != byName.end()) return entry->second;
-  if (!byName.empty()) Debug::LogErrorFormat("{0}{1}이 없습니다.", tag, name);
+  Debug::LogErrorFormat("{0}{1}이 없습니다.", tag, name);
   return nullptr;
 }
 

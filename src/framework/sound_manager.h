@@ -14,7 +14,7 @@ class AudioClip;
 class AudioSource;
 
 /// Plays the music and the effects by name, as the player's options allow. The clips are the files in the asset
-/// folders sounds/music and sounds/effects. An unknown name is logged, unless the build has no sounds of that kind.
+/// folders sounds/music and sounds/effects. An unknown name is logged.
 class SoundManager final : public SingletonBehaviour<SoundManager> {
  public:
   using Clips = std::vector<std::shared_ptr<AudioClip>>;

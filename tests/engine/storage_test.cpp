@@ -25,12 +25,12 @@ using testing::Not;
 
 class StorageTest : public testing::Test {
  protected:
-  /// Ends the run, if there is one, and starts another on the same folder.
+  /// Ends the run, if there is one, and starts another on the same folder. A null password is the setting's.
   OpenResult Restart(const char* password = "secret") {
     engine.emplace(clock);
     errors.clear();
     Log::SetSink([this](LogLevel, std::string_view message) { errors.emplace_back(message); });
-    Storage::SetPassword(password);
+    if (password != nullptr) Storage::SetPassword(password);
     return Storage::Open(folder.Path());
   }
 
@@ -77,6 +77,23 @@ TEST_F(StorageTest, EveryEncodingSurvivesARestart) {
   EXPECT_EQ(files[1].ReadText("key"), text);
   EXPECT_FALSE(files[2].HasKey("key"));
   EXPECT_EQ(RecordFile("cc").ReadText("key"), "kept");
+}
+
+TEST_F(StorageTest, ThePasswordIsASettingThatNeverReachesTheLog) {
+  const auto restartWith = [&](const char* settings) {
+    folder.Write("settings/FileStore.json", settings);
+    Restart(nullptr);
+  };
+  const RecordFile file("file", {.encrypted = true});
+  Restart("hunter2");
+  file.WriteText("key", "text");
+
+  restartWith(R"({"password":"hunter2"})");
+  EXPECT_EQ(file.ReadText("key"), "text");
+  restartWith(R"({"password":"hunter2)");
+  EXPECT_EQ(file.ReadText("key"), std::nullopt);
+  EXPECT_THAT(errors, ElementsAre(testing::AllOf(HasSubstr("FileStore.json"), HasSubstr("missing closing quote"),
+                                                 Not(HasSubstr("hunter2")))));
 }
 
 TEST_F(StorageTest, ATransactionThatThrowsIsUndone) {

@@ -175,10 +175,14 @@ TEST_F(BootTest, OnlyANewerAndReadableServerCopyReplacesTheLocalPart) {
   ASSERT_TRUE(Boot());
   EXPECT_EQ(Stage(), 3);
 
-  server->Script(kLoad, 200, StageSlots("{broken", stamp + 100));
-  ASSERT_TRUE(Boot());
-  EXPECT_EQ(Stage(), 3);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("STAGE")));
+  constexpr size_t kDeeperThanTheStack = 200000;
+  const std::string abyss = std::string(kDeeperThanTheStack, '[') + std::string(kDeeperThanTheStack, ']');
+  for (const std::string& unreadable : {std::string("{broken"), R"({"StageLevel":)" + abyss + "}"}) {
+    server->Script(kLoad, 200, StageSlots(unreadable, stamp + 100));
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(Stage(), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("STAGE")));
+  }
 
   server->Script(kLoad, 500);
   ASSERT_TRUE(Boot());
@@ -202,6 +206,10 @@ TEST_F(BootTest, ALostPartOrStoreIsRestoredFromTheServer) {
   server->Script(kLoad, 500);
   EXPECT_FALSE(Boot()) << "without the server's word the player must not start over";
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged"), HasSubstr("step 8")));
+  server->Script(kLoad, 200, StageSlots("{broken", 1));
+  EXPECT_FALSE(Boot()) << "a copy that cannot be read is not the same as none";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("STAGE"), HasSubstr("step 8")));
+
   server->ClearScripts();
   ASSERT_TRUE(Boot());
   EXPECT_EQ(Stage(), 3);

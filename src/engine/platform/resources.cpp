@@ -42,7 +42,9 @@ bool ReadJsonFile(const fs::path& path, const Resources::JsonReader& read) {
     read(nlohmann::json::parse(*text));
     return true;
   } catch (const std::exception& error) {
-    Log::Error(fmt::format("{}: {}", path.string(), error.what()));
+    // The parser ends by quoting where it stopped, which in a settings file may be a token or a password.
+    const std::string_view fault = error.what();
+    Log::Error(fmt::format("{}: {}", path.string(), fault.substr(0, fault.find("; last read:"))));
     return false;
   }
 }

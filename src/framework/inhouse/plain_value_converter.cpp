@@ -17,7 +17,10 @@ namespace {
 using EFG::String::StringExtension;
 using nlohmann::json;
 
-[[noreturn]] void FailToConvert(const json& value) { throw std::invalid_argument(value.dump() + " does not convert"); }
+[[noreturn]] void FailToConvert(const json& value) {
+  // Writing a list out recurses, and one from a server may be nested deeper than the stack goes.
+  throw std::invalid_argument((value.is_structured() ? value.type_name() : value.dump()) + " does not convert");
+}
 [[noreturn]] void FailToFit(const json& value) { throw std::out_of_range(value.dump() + " is out of range"); }
 
 /// Any number, numeric string or truth value, in a type that holds all of them exactly.

@@ -65,6 +65,8 @@ void AuthManager::OnCreate() {
   SingletonBehaviour::OnCreate();
   EFVersion::OnVersion().Add(*this, std::bind_front(&AuthManager::OnVersion, this));
   EFLogin::OnLogin().Add(*this, std::bind_front(&AuthManager::OnLogin, this));
+  HbxAuth::OnAuth().Add(*this, std::bind_front(&AuthManager::OnAuth, this));
+  HbxAuth::OnAuthClear().Add(*this, std::bind_front(&AuthManager::OnAuthClear, this));
   EFSpec::OnSpec().Add(*this, std::bind_front(&AuthManager::OnSpec, this));
   EFSpec::OnLocalization().Add(*this, std::bind_front(&AuthManager::OnLocalization, this));
 }
@@ -74,6 +76,8 @@ void AuthManager::OnStart() { StartRoutine(TryLogin()); }
 void AuthManager::OnApplicationQuit() {
   EFVersion::OnVersion().RemoveAllOf(*this);
   EFLogin::OnLogin().RemoveAllOf(*this);
+  HbxAuth::OnAuth().RemoveAllOf(*this);
+  HbxAuth::OnAuthClear().RemoveAllOf(*this);
   EFSpec::OnSpec().RemoveAllOf(*this);
   EFSpec::OnLocalization().RemoveAllOf(*this);
 }
@@ -156,7 +160,9 @@ Task<> AuthManager::BringPlayer(bool isNewUser) {
 
   SetProgress(8);
   // Neither side holds a part when the game was killed between its first login and its first save.
-  TryLoadLocalPlayerData(hasServerAnswered && !PlayerDataManager::HasLocalParts());
+  // A copy that cannot be read is still progress, which a fresh start would be saved over.
+  const bool isServerKnown = hasServerAnswered && !NetManager::Instance().HasSkippedCopy();
+  TryLoadLocalPlayerData(isServerKnown && !PlayerDataManager::HasLocalParts());
 
   SetProgress(9);
   co_await WaitSeconds(kDelay);
@@ -184,17 +190,25 @@ void AuthManager::TryLoadLocalPlayerData(bool isNewUser) {
 }
 
 Task<> AuthManager::TryGetDocument(Document* document, int serverVersion) {
-  if (document->cache.Version() >= serverVersion) {
-    try {
-      document->cache.Load();
-      co_return;
-    } catch (const std::exception&) {
-      // A copy that is lost or unreadable is simply fetched again.
-    }
-  }
+  const bool isOutdated = document->cache.Version() < serverVersion;
+  return isOutdated ? TryGetFromServer(document, serverVersion) : TryLoadDocument(document, serverVersion);
+}
+
+Task<> AuthManager::TryGetFromServer(Document* document, int serverVersion) {
+  document->isComplete = false;
   document->download(serverVersion);
   co_await WaitForFlag(&document->isComplete);
   document->cache.SetVersion(serverVersion);
+}
+
+Task<> AuthManager::TryLoadDocument(Document* document, int serverVersion) {
+  try {
+    document->cache.Load();
+    co_return;
+  } catch (const std::exception&) {
+    // Nothing is lost that the server cannot send again, so this is not logged.
+  }
+  co_await TryGetFromServer(document, serverVersion);
 }
 
 void AuthManager::SetProgress(int step) {

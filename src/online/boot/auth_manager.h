@@ -10,6 +10,7 @@
 
 namespace raxen {
 
+class AuthData;
 struct EFLoginData;
 struct EFVersionData;
 struct NetPlayerData;
@@ -49,6 +50,19 @@ class AuthManager final : public SingletonBehaviour<AuthManager> {
   /// Every part that the server holds; nothing when it could not be asked.
   Task<std::optional<std::vector<NetPlayerData>>> TryLoadPlayerData();
 
+  /// Bring the tables or the texts in: from the server when it announces a higher number, else from the device's copy.
+  /// These and the four below throw once the boot is cancelled.
+  Task<> TryGetSpec(int serverVersion) { return TryGetDocument(&_spec, serverVersion); }
+  Task<> TryGetLocalization(int serverVersion) { return TryGetDocument(&_localization, serverVersion); }
+
+  /// Download, apply and keep the document, and then store its number.
+  Task<> TryGetSpecFromServer(int serverVersion) { return TryGetFromServer(&_spec, serverVersion); }
+  Task<> TryGetLocalizationFromServer(int serverVersion) { return TryGetFromServer(&_localization, serverVersion); }
+
+  /// Apply the device's copy; one that is lost or unreadable is downloaded again.
+  Task<> TryLoadSpec(int serverVersion) { return TryLoadDocument(&_spec, serverVersion); }
+  Task<> TryLoadLocalization(int serverVersion) { return TryLoadDocument(&_localization, serverVersion); }
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -71,9 +85,9 @@ class AuthManager final : public SingletonBehaviour<AuthManager> {
   Task<bool> TrySyncPlayerData();
   void TryLoadLocalPlayerData(bool isNewUser);
 
-  Task<> TryGetSpec(int serverVersion) { return TryGetDocument(&_spec, serverVersion); }
-  Task<> TryGetLocalization(int serverVersion) { return TryGetDocument(&_localization, serverVersion); }
   Task<> TryGetDocument(Document* document, int serverVersion);
+  Task<> TryGetFromServer(Document* document, int serverVersion);
+  Task<> TryLoadDocument(Document* document, int serverVersion);
 
   void SetProgress(int step);
   void Cancel(Enum_OperationCancelReason reason, std::string cause);
@@ -83,6 +97,9 @@ class AuthManager final : public SingletonBehaviour<AuthManager> {
 
   void OnVersion(const EFVersionData& versionData);
   void OnLogin(bool isSuccess, const EFLoginData* loginData);
+  // The game has no use for the auth-token server's answer.
+  void OnAuth(const AuthData& /*authData*/) {}
+  void OnAuthClear() {}
   void OnSpec(const std::string& text) { OnDocument(_spec, text); }
   void OnLocalization(const std::string& text) { OnDocument(_localization, text); }
   void OnDocument(Document& document, const std::string& text);

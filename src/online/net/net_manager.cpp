@@ -66,10 +66,10 @@ Task<std::optional<std::vector<NetPlayerData>>> NetManager::Load(PacketLoad pack
   const auto response =
       co_await Request<GetUserResponse>(packet.SubURL, packet.ToJson(), _dicHeader, isRetry, kLoadFailed);
   if (!response) co_return std::nullopt;
-  co_return ParsePlayerData(response->data);
+  co_return ParsePlayerData(response->data, &_hasSkippedCopy);
 }
 
-std::vector<NetPlayerData> NetManager::ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots) {
+std::vector<NetPlayerData> NetManager::ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots, bool* metUnreadable) {
   std::vector<NetPlayerData> parts;
   for (const NetPlayerDataSlot& slot : slots) {
     eDataType type = eDataType::NONE;
@@ -78,6 +78,7 @@ std::vector<NetPlayerData> NetManager::ParsePlayerData(const std::vector<NetPlay
       if (auto part = PlayerDataExtension::ParsePart(type, slot.data))
         parts.emplace_back(slot.timestamp, type, std::move(part));
     } catch (const std::exception& error) {
+      if (metUnreadable) *metUnreadable = true;
       Debug::LogError(
           Format("The server's copy of {0} is unreadable and was skipped: {1}", ToFlagNames(type), error.what()));
     }

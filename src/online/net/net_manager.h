@@ -21,8 +21,12 @@ class NetManager final : public SingletonBehaviour<NetManager> {
   Task<std::optional<PlayerSaveResponse>> Save(PacketSave packet, bool isRetry);
   Task<std::optional<std::vector<NetPlayerData>>> Load(PacketLoad packet, bool isRetry);
 
-  /// Slots that name no part or do not hold one are left out.
-  static std::vector<NetPlayerData> ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots);
+  /// Slots that name no part or do not hold one are left out. One that cannot be read also sets `metUnreadable`.
+  static std::vector<NetPlayerData> ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots,
+                                                    bool* metUnreadable = nullptr);
+
+  /// Whether a load of this run has left out a copy that it could not read.
+  bool HasSkippedCopy() const { return _hasSkippedCopy; }
 
   bool IsNetworkOnline() const { return _isNetworkOnline; }
 
@@ -36,6 +40,7 @@ class NetManager final : public SingletonBehaviour<NetManager> {
   Handle<SceneObject> _goNetworkCanvas;
   HttpHeaders _dicHeader;
   bool _isNetworkOnline = true;
+  bool _hasSkippedCopy = false;
 };
 
 }  // namespace raxen
