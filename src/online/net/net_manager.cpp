@@ -69,7 +69,8 @@ Task<std::optional<std::vector<NetPlayerData>>> NetManager::Load(PacketLoad pack
   co_return ParsePlayerData(response->data, &_hasSkippedCopy);
 }
 
-std::vector<NetPlayerData> NetManager::ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots, bool* metUnreadable) {
+std::vector<NetPlayerData> NetManager::ParsePlayerData(const std::vector<NetPlayerDataSlot>& slots,
+                                                       bool* metUnreadable) {
   std::vector<NetPlayerData> parts;
   for (const NetPlayerDataSlot& slot : slots) {
     eDataType type = eDataType::NONE;
