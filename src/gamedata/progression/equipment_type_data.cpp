@@ -21,8 +21,8 @@ void EquipmentTypeData::Initialize(Enum_EquipmentType type) {
   PadTo(_forgedLevels, size);
   PadTo(_counts, size);
   for (std::size_t index = _diceStatContainers.size(); index < size; ++index) {
-    _diceStatContainers.emplace_back().InitDice(index < _specEquipments.size() ? _specEquipments[index]->optionCount
-                                                                               : 0);
+    const int optionCount = index < _specEquipments.size() ? _specEquipments[index]->optionCount : 0;
+    _diceStatContainers.emplace_back().InitDice(optionCount);
   }
 }
 

@@ -31,6 +31,8 @@ class GachaHandler {
 
   /// Each distinct result with the number of times it occurs, in the order of first occurrence.
   static std::vector<std::pair<int, int>> ListToDictionary(const std::vector<int>& list);
+
+  int GachaCount = 0;  ///< No handler keeps it: the draws are counted in GachaData.
 };
 
 /// The summon of one kind of equipment, whose weights follow the summon's level.

@@ -15,7 +15,7 @@ constexpr eDataType kSummonParts = eDataType::GACHA | eDataType::SKILL | eDataTy
 
 }  // namespace
 
-GachaManager::GachaManager() {
+void GachaManager::OnCreate() {
   _gachaHandlers[Enum_GachaType::WeaponGacha] = std::make_unique<WeaponGachaHandler>();
   _gachaHandlers[Enum_GachaType::RingGacha] = std::make_unique<RingGachaHandler>();
   _gachaHandlers[Enum_GachaType::AmuletGacha] = std::make_unique<AmuletGachaHandler>();

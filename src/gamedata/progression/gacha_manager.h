@@ -16,8 +16,6 @@ using GachaResult = std::optional<std::vector<int>>;
 /// Runs summons and remembers the last one, so that it can be repeated. Every summon ends in a save of what it gave.
 class GachaManager final : public SingletonBehaviour<GachaManager> {
  public:
-  GachaManager();
-
   /// Pays and summons, and stores the payment and the results in one save, so that neither can outlive the other.
   GachaResult TryGacha(Enum_GachaType type, Enum_CurrencyType currencyType, int price, int count);
 
@@ -32,6 +30,10 @@ class GachaManager final : public SingletonBehaviour<GachaManager> {
   Enum_CurrencyType GetLastCurrency() const { return _lastCurrencyType; }
   int GetLastGachaPrice() const { return _lastPrice; }
   int GetLastGachaAmount() const { return _lastAmount; }
+
+ protected:
+  /// Registers no instance; the first access finds the component.
+  void OnCreate() override;
 
  private:
   /// Logs a type that has none.

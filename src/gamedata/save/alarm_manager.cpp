@@ -22,7 +22,7 @@ void AlarmManager::InitList() {
   if (std::exchange(_isInited, true)) return;
   const SpecDataManager& spec = SpecDataManager::Instance();
   for (Enum_EquipmentType type : kEquipmentTypes) {
-    _isNewEquipment[static_cast<int>(type)].values.resize(spec.GetEquipmentTypeSpecData(type).size());
+    Equipment(type).values.resize(spec.GetEquipmentTypeSpecData(type).size());
   }
   _isNewSkill.values.resize(spec.GetSpecSkill().size());
   _isNewCostume.values.resize(spec.GetSpecCostume().size());
@@ -30,8 +30,9 @@ void AlarmManager::InitList() {
 
 AlarmManager::Flags& AlarmManager::Equipment(Enum_EquipmentType type) {
   InitList();
+  Flags* const byKind[] = {&_isNewWeapon, &_isNewRing, &_isNewAmulet, &_isNewGauntlet};
   const int kind = static_cast<int>(type);
-  return HasIndex(_isNewEquipment, kind) ? _isNewEquipment[kind] : _noFlags;
+  return HasIndex(byKind, kind) ? *byKind[kind] : _noFlags;
 }
 
 AlarmManager::Flags& AlarmManager::Skills() {

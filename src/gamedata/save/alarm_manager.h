@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "framework/item_types.h"
@@ -50,7 +49,10 @@ class AlarmManager final : public SingletonBehaviour<AlarmManager> {
   Flags& Skills();
   Flags& Costumes();
 
-  std::array<Flags, std::size(kEquipmentTypes)> _isNewEquipment;
+  Flags _isNewWeapon;
+  Flags _isNewRing;
+  Flags _isNewGauntlet;
+  Flags _isNewAmulet;
   Flags _isNewSkill;
   Flags _isNewCostume;
   Flags _noFlags;  ///< Answers for a value that is no kind of equipment.

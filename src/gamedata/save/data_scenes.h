@@ -6,8 +6,8 @@ namespace raxen {
 /// From here on the sound follows the stored options.
 void AddBootDataManagers();
 
-/// For the game scene, ahead of whatever reads them: the options, the unlock gates, the red dots, the summons and the
-/// offline reward. The player must be loaded.
+/// For the game scene, ahead of whatever reads them: the options, the unlock gates, the red dots, the summons, the
+/// equipment sets and the offline reward. The player must be loaded.
 void AddGameDataManagers();
 
 }  // namespace raxen

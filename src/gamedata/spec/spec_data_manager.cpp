@@ -54,14 +54,19 @@ void SpecDataManager::SetSpecData(ServerSpecDataContainer specDataContainer) {
 
 void SpecDataManager::SetLocalization(ServerLocalizationContainer localizationContainer) {
   _localizeDataDictionary.clear();
-  _localizationContainer = std::make_unique<ServerLocalizationContainer>(std::move(localizationContainer));
-  for (const auto* rows : {&_localizationContainer->Localize, &_localizationContainer->Tutorial}) {
+  SetLocalizationContainer(std::move(localizationContainer));
+  _indexedTexts = _localizationContainer;
+  for (const auto* rows : {&_indexedTexts->Localize, &_indexedTexts->Tutorial}) {
     if (!*rows) throw MalformedDocument("the text document needs both its Localize and its Tutorial list");
     for (const LocalizationData& row : **rows) {
       if (!row.key) throw MalformedDocument("a row of the text document has no key");
       _localizeDataDictionary.emplace(*row.key, &row);
     }
   }
+}
+
+void SpecDataManager::SetLocalizationContainer(ServerLocalizationContainer container) {
+  _localizationContainer = std::make_shared<const ServerLocalizationContainer>(std::move(container));
 }
 
 const ServerSpecDataContainer* SpecDataManager::SpecDataContainer() const {

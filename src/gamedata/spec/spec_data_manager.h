@@ -34,6 +34,9 @@ class SpecDataManager final : public SingletonBehaviour<SpecDataManager> {
   /// The current documents; null until set.
   const ServerSpecDataContainer* SpecDataContainer() const;
   const ServerLocalizationContainer* LocalizationContainer() const { return _localizationContainer.get(); }
+  void SetSpecDataContainer(ServerSpecDataContainer container) { SetSpecData(std::move(container)); }
+  /// Stores the texts without indexing them: lookups go on answering from those of the last SetLocalization.
+  void SetLocalizationContainer(ServerLocalizationContainer container);
 
   const std::vector<SpecGuideQuest>& GetSpecGuideQuest() const { return Tables().SpecGuideQuest; }
   const std::vector<SpecStage>& GetSpecStage() const { return Tables().SpecStage; }
@@ -132,7 +135,8 @@ class SpecDataManager final : public SingletonBehaviour<SpecDataManager> {
   std::vector<std::unique_ptr<Document>> _documents;
   const ServerSpecData* _tables = nullptr;
 
-  std::unique_ptr<ServerLocalizationContainer> _localizationContainer;
+  std::shared_ptr<const ServerLocalizationContainer> _localizationContainer;
+  std::shared_ptr<const ServerLocalizationContainer> _indexedTexts;  ///< What the dictionary points into.
   std::unordered_map<std::string_view, const LocalizationData*> _localizeDataDictionary;
 };
 

@@ -2,6 +2,7 @@
 #include "gamedata/progression/progression_test.h"
 #include "gamedata/progression/promotion_data.h"
 #include "gamedata/progression/rune_growth_data.h"
+#include "gamedata/progression/rune_manager.h"
 #include "gamedata/progression/stat_growth_data.h"
 #include "gamedata/save/costume_data.h"
 #include "gamedata/save/stage_data.h"
@@ -99,6 +100,14 @@ TEST_F(GrowthTest, EveryRuneIsHandedOutAndAFailedTrySpendsOne) {
   EXPECT_FALSE(Runes().TryLevelUp(0));
   EXPECT_EQ(Runes().GetRuneAmount(0), held - 2);
   EXPECT_EQ(Runes().GetLevel(0), 1);
+}
+
+TEST_F(GrowthTest, ATimedRuneNeverHasLessThanNoTimeLeft) {
+  RuneInfo& info = RuneManager::Instance().m_RuneInfo;
+  info.GoldRuneRemainTime = 5;
+  info.SpeedRuneRemainTime = -5;
+  info.ValidCheck();
+  EXPECT_EQ(std::pair(info.GoldRuneRemainTime, info.SpeedRuneRemainTime), std::pair(5.0, 0.0));
 }
 
 TEST_F(GrowthTest, PromotionNeedsEveryUpgradeAndTheStage) {

@@ -98,6 +98,8 @@ TEST_F(RewardTest, EnteringADungeonNeedsATicketButSpendsNone) {
                           "BattleInitialize DragonDungeon 0 True", "BattleInitialize TowerDungeon 2 True"));
   EXPECT_EQ(Player::GuideData().CurrentProgress, 1);
   EXPECT_EQ(Amount(Ticket1), 3);
+  Player::DungeonData().TryEnter(3, 99);
+  EXPECT_THAT(battles.Take(), ElementsAre("BattleInitialize TowerDungeon 2 True"));
 
   SetAmount(Ticket1, 0);
   EXPECT_FALSE(Player::DungeonData().TryEnter(0, 0));
@@ -145,7 +147,7 @@ TEST_F(RewardTest, ATowerSweepDrawsOnceAndABadCountIsRefused) {
   LoadPlayer();
   DungeonData& dungeons = Player::DungeonData();
   EXPECT_FALSE(dungeons.TrySweep(3, 1));
-  dungeons.SetHighestScore(3, 3);
+  dungeons.SetHighestScore(3, 99);
   for (int count : {0, -1, 3}) EXPECT_FALSE(dungeons.TrySweep(3, count)) << count;
   EXPECT_EQ(Amount(Ticket4), 2);
 

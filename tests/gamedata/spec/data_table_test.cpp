@@ -1,6 +1,13 @@
 #include "gamedata/spec/legacy/data_table.h"
 
+#include <httplib.h>
+
+#include <regex>
+#include <thread>
+
+#include "engine/http/http.h"
 #include "engine/platform/resources.h"
+#include "framework/string_extension.h"
 #include "gamedata/spec/legacy/data_downloader.h"
 #include "gamedata/spec/legacy/data_set_base.h"
 #include "support/engine_test.h"
@@ -43,6 +50,38 @@ TEST(DataReaderTest, SplitsLinesAndCells) {
       {"a,b\n1,\"" + huge + "\"", {{{"a", "1"}, {"b", huge}}}},
   };
   for (const auto& [text, rows] : cases) EXPECT_EQ(DataReader::ParseCSV(text), rows) << text.substr(0, 40);
+}
+
+std::vector<std::string> Split(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+    pieces.push_back(text.substr(start, match->position() - start));
+    start = match->position() + match->length();
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+TEST(DataReaderTest, SplitsEveryShortTextWhereItsPatternsDo) {
+  const std::regex lineBreak{std::string(DataReader::LINE_SPLIT_RE)}, comma{std::string(DataReader::SPLIT_RE)};
+  constexpr std::string_view kLetters = "x,\"\r\n";
+  constexpr int kLength = 5;
+  for (int number = 0; number < std::pow(kLetters.size(), kLength); ++number) {
+    std::string body;
+    for (int rest = number; body.size() < kLength; rest /= kLetters.size()) body += kLetters[rest % kLetters.size()];
+
+    Rows expected;
+    for (const std::string& line : Split(body, lineBreak)) {
+      const std::vector<std::string> cells = Split(line, comma);
+      if (cells[0].empty()) continue;
+      DataReader::Row& row = expected.emplace_back();
+      for (int i = 0; i < CountOf(cells); ++i) {
+        row[std::to_string(i)] = EFG::String::StringExtension::Trim(cells[i], DataReader::TRIM_CHARS);
+      }
+    }
+    ASSERT_EQ(DataReader::ParseCSV("0,1,2,3,4\n" + body), expected) << testing::PrintToString(body);
+  }
 }
 
 class DataTableTest : public EngineTest {
@@ -93,6 +132,27 @@ TEST_F(DataTableTest, TheDownloaderAlwaysCallsBack) {
   }
   EXPECT_THAT(answers, ElementsAre("text", "", ""));
   EXPECT_THAT(TakeErrors(), ElementsAre("File not found : " + path + "?"));
+}
+
+TEST_F(DataTableTest, TheDownloaderFetchesAnAddressAndDropsAnErrorPage) {
+  httplib::Server server;
+  server.Get("/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+    response.status = request.path == "/table" ? 200 : 404;
+    response.set_content("text", "text/plain");
+  });
+  const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  const std::jthread listener([&] { server.listen_after_bind(); });
+
+  std::vector<std::string> answers;
+  for (const char* file : {"/table", "/lost"}) {
+    DataDownloader::Instance().DownloadDataFromPath(address + file,
+                                                    [&](const std::string& text) { answers.push_back(text); });
+  }
+  Http::Finish(10);
+  RunFrames(2);
+  EXPECT_THAT(answers, ElementsAre("text", ""));
+  Http::Close();
+  server.stop();
 }
 
 TEST(DataSetBaseTest, IndexesItsStoredValuesAndRefusesAKeyTwice) {

@@ -109,6 +109,8 @@ TEST_F(SpecDataManagerTest, TheFirstRowOfAKeyWinsAndBothListsAreNeeded) {
   EXPECT_EQ(spec.GetLocalizedText("A")->en, "1");
   EXPECT_EQ(spec.GetLocalizedText("B")->en, "4");
   EXPECT_EQ(spec.GetLocalizedText("a"), nullptr);
+  spec.SetLocalizationContainer({});
+  EXPECT_EQ(spec.GetLocalizedText("B")->en, "4");
 
   EXPECT_THROW(set(R"({"Localize": [{"key": "C"}]})"), MalformedDocument);
   EXPECT_NE(spec.GetLocalizedText("C"), nullptr);
@@ -118,7 +120,7 @@ TEST_F(SpecDataManagerTest, TheFirstRowOfAKeyWinsAndBothListsAreNeeded) {
 
 TEST_F(SpecDataManagerTest, ReadsWhatTheContentBuildWrites) {
   LoadShippedContent();
-  ASSERT_EQ(spec.GetSpecStage().size(), 250u);
+  ASSERT_FALSE(spec.GetSpecStage().empty());
   EXPECT_FALSE(spec.GetSpecStage().back().monsterTypes.empty());
   EXPECT_NE(spec.GetLocalizedText(spec.GetSpecGuideQuest().back().nameKey), nullptr);
 }

@@ -49,7 +49,7 @@ std::vector<DataReader::Row> DataReader::ParseCSV(std::string_view text) {
     Row& row = rows.emplace_back();
     for (size_t i = 0; i < std::min(columns.size(), cells.size()); ++i) {
       std::string& cell = row[std::string(columns[i])];
-      cell = EFG::String::StringExtension::Trim(cells[i], "\"");
+      cell = EFG::String::StringExtension::Trim(cells[i], TRIM_CHARS);
       std::erase(cell, '\\');
     }
   }

@@ -25,6 +25,12 @@ class DataReader {
   /// Cell texts by column name.
   using Row = std::map<std::string, std::string, std::less<>>;
 
+  /// Where cells and lines end. The reader follows these patterns by hand, because std::regex recurses once for each
+  /// character and overflows the stack on a long line.
+  static constexpr std::string_view SPLIT_RE = R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re";
+  static constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
+  static constexpr std::string_view TRIM_CHARS = "\"";
+
   /// Logs an error and gives nothing when the table has no file.
   static std::optional<std::vector<Row>> ReadFromLocal(Enum_DataTableType type);
 
