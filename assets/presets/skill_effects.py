@@ -38,7 +38,6 @@ def documents():
             # Both impacts fall together, unless the effect takes longer to build up than the animation.
             "VFXDelay": round(max(0, ANIMATION_IMPACT - impact), 2),
             "DamageDelay": impact,
-            "SoundName": f"raxen_sfx_skill_{row}",
             placement: True,
             "SoundName": f"raxen_sfx_skill_{row}",
             **weight,

@@ -7,7 +7,7 @@ import numpy as np
 from . import audio
 from .pipeline import AssetError, Job, run_script, scripts_in
 
-MUSIC_LOUDNESS = -26
+MUSIC_LOUDNESS = -25
 HALL_SECONDS = 1.9
 VORBIS_QUALITY = 4
 # An effect ends where it has fallen this far under its peak: a silent tail would hold one of the few effect sources.

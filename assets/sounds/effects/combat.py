@@ -1,4 +1,4 @@
-"""Blows, deaths and Raxen mode. Swings and deaths are heard all day, so they are short and keep clear of harsh treble."""
+"""Blows, deaths and Raxen mode. Swings and deaths are heard all day, so they are short and never shrill."""
 
 from _synth import (AH, BRASS, OH, ORCHESTRA_HIT, TAIKO, TIMPANI, Effects, bubble, burst, chime, drive, explosion,
                     flames, knock, metal, mix, play, roar, rubble, saw, band, sine, struck, thump, whoosh)

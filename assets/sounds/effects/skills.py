@@ -1,4 +1,4 @@
-"""One voice for each skill. It starts with the visual effect; its blow falls at the time in presets/skill_effects.py."""
+"""One sound a skill. It starts with the visual effect; its blow falls at the time in presets/skill_effects.py."""
 
 from _synth import (AH, CHOIR, HARP, HORN, OH, OO, ORGAN, TAIKO, TIMPANI, TREMOLO_STRINGS, TUBULAR_BELLS, Effects,
                     band, bubble, burst, chime, drive, explosion, flames, flutter, knock, metal, noise, play, roar,
