@@ -43,9 +43,11 @@ std::string LoginAnswer(int isNew, int isBanned) {
                      isNew, isBanned);
 }
 
-std::string StageSlots(const std::string& data, double timestamp) {
-  return json({{"data", {{{"category", "Stage"}, {"data", data}, {"timestamp", timestamp}}}}}).dump();
+std::string Slots(const char* category, const std::string& data, double timestamp) {
+  return json({{"data", {{{"category", category}, {"data", data}, {"timestamp", timestamp}}}}}).dump();
 }
+
+std::string StageSlots(const std::string& data, double timestamp) { return Slots("Stage", data, timestamp); }
 
 class BootTest : public OnlineTest {
  protected:
@@ -192,6 +194,14 @@ TEST_F(BootTest, OnlyANewerAndReadableServerCopyReplacesTheLocalPart) {
   server->Script(kLoad, 200, StageSlots(copy, stamp + 100));
   ASSERT_TRUE(Boot());
   EXPECT_EQ(Stage(), 9);
+}
+
+TEST_F(BootTest, AServerCopyThatNamesAnUnknownStatLocksNobodyOut) {
+  BootAndReachStage(3);
+  const char* copy = R"({"PromotionDiceStatContainer":{"DiceSlotList":[{"StatType":64,"IsEmpty":false}]}})";
+  server->Script(kLoad, 200, Slots("promotion", copy, 4e9));
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(Stage(), 3);
 }
 
 TEST_F(BootTest, ALostPartOrStoreIsRestoredFromTheServer) {

@@ -40,7 +40,10 @@ void PromotionDiceStatContainer::ActiveDiceSlot(int activeCount) {
 
 void PromotionDiceStatContainer::CalculateStat() {
   _stat.Clear();
-  for (const PromotionDiceStat& slot : DiceSlotList) _stat[slot.StatType] += slot.GetStatValue();
+  for (const PromotionDiceStat& slot : DiceSlotList) {
+    // A save may name a stat that does not exist. It has no value, and must not keep the player from loading.
+    if (const float value = slot.GetStatValue(); value != 0) _stat[slot.StatType] += value;
+  }
   if (OnStatCalculate) OnStatCalculate();
 }
 
