@@ -3,10 +3,11 @@
 
 def number(size, color, rise, seconds):
     return {
-        "FontSize": size, "FontColor": color, "DefaultDuration": seconds, "RandomXRange": [-0.5, 0.5],
-        "Move": {"To": [0, rise], "Duration": seconds, "Ease": "OutCubic"},
-        "Scale": {"To": 0.7, "Duration": seconds, "Ease": "InQuad"},
-        "Color": {"To": color + "00", "Delay": seconds * 0.6, "Duration": seconds * 0.4},
+        "FontSize": size, "FontColor": color, "DefaultDuration": seconds,
+        "RandomXEnabled": True, "RandomXRange": [-0.5, 0.5],
+        "MoveEnabled": True, "MoveRelativeAmount": [0, rise], "MoveDuration": seconds, "MoveEase": "OutCubic",
+        "ScaleEnabled": True, "ScaleTo": 0.7, "ScaleDuration": seconds, "ScaleEase": "InQuad",
+        "ColorEnabled": True, "ColorTo": color + "00", "ColorDelay": seconds * 0.6, "ColorDuration": seconds * 0.4,
     }
 
 

@@ -69,7 +69,7 @@ void WaveBattle::OnBattleInit() {
   _bossMonster = nullptr;
   _bossTime = _miniBossTime = false;
   _isSpawnDelayOnRotate = _isChallengeDelayOnRotate = false;
-  MonsterkillCount = 0;
+  MonsterkillCount = rotateCount = 0;
   _stageSpecData = &SpecDataManager::Instance().GetSpecStage().at(Level());
   BackgroundManager::Instance().SetStageBackground(AreaOf(Level()), true);
   SpawnMonster();
@@ -155,7 +155,7 @@ void WaveBattle::OnNormalDeath() {
 void WaveBattle::OnMiniBossDeath() {
   SoundManager::Instance().OnNormalMonsterDeath();
   _miniBossTime = false;
-  MonsterkillCount = 0;
+  MonsterkillCount = rotateCount = 0;
   _player->ResetHealth();
   RefreshEvent::Trigger(Enum_RefreshEventType::Battle);
   PayKill(kMiniBossPayFactor);

@@ -42,6 +42,10 @@ class WaveBattle final : public Battle, public GameEventListener<MonsterEvent> {
   /// Ordinary kills since the stage began, or since the last mini-boss.
   int MonsterkillCount = 0;
 
+  /// The turns of the ground that belong between two mini-bosses, and those made so far. The stage itself makes none.
+  int RotateCountPerLoop = 2;
+  int rotateCount = 0;
+
  private:
   void OnCreate() override;
   void OnFrame() override;

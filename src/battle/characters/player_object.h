@@ -66,4 +66,8 @@ class PlayerStatAbility final : public CharacterAbility {
   BuffAbility* _buffAbility = nullptr;
 };
 
+/// Places for events of the hero's own. He raises none.
+class PlayerObjectEvent final : public Component {};
+class Enum_PlayerObjectEventType final : public Component {};
+
 }  // namespace raxen

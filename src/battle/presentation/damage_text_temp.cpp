@@ -12,17 +12,11 @@ namespace raxen {
 
 namespace {
 
-template <class T>
-Tween Shaped(Tween tween, const DamageTextPreset::Motion<T>& motion) {
-  tween.SetDelay(motion.Delay).SetEase(motion.Ease);
-  if (!motion.Curve.keys.empty()) tween.SetCurve([&curve = motion.Curve](float t) { return curve.At(t); });
-  return tween;
+void Follow(Tween tween, const Keys<float>& curve) {
+  if (!curve.keys.empty()) tween.SetCurve([&curve](float t) { return curve.At(t); });
 }
 
-template <class T>
-float LengthOf(const DamageTextPreset::Motion<T>& motion) {
-  return motion.Enabled ? motion.Duration : 0;
-}
+float Scatter(bool isEnabled, Vec2 range) { return isEnabled ? ShowRng().Range(range.x, range.y) : 0; }
 
 Prefab<DamageTextTemp> Template(Enum_DamageType type, std::string_view presetName) {
   return [type, presetName](SceneObject& object) -> DamageTextTemp& {
@@ -33,7 +27,8 @@ Prefab<DamageTextTemp> Template(Enum_DamageType type, std::string_view presetNam
 }  // namespace
 
 float DamageTextPreset::Duration() const {
-  return std::max({DefaultDuration, LengthOf(Move), LengthOf(Scale), LengthOf(Color)});
+  return std::max({DefaultDuration, MoveEnabled ? MoveDuration : 0, ScaleEnabled ? ScaleDuration : 0,
+                   ColorEnabled ? ColorDuration : 0});
 }
 
 void DamageTextTemp::OnAttach() { _text = &Object().AddComponent<WorldText>(); }
@@ -44,8 +39,8 @@ void DamageTextTemp::Show(Vec3 startPosition, float height, double damage) {
   _text->SetFontSize(static_cast<float>(Preset->FontSize));
   _text->SetSorting(SortingLayer::WorldUi, NextNumberOrder());
 
-  const Vec2 scatter{ShowRng().Range(Preset->RandomXRange.x, Preset->RandomXRange.y),
-                     ShowRng().Range(Preset->RandomYRange.x, Preset->RandomYRange.y)};
+  const Vec2 scatter{Scatter(Preset->RandomXEnabled, Preset->RandomXRange),
+                     Scatter(Preset->RandomYEnabled, Preset->RandomYRange)};
   _startPosition = startPosition.XY() + Vec2{0, height} + Preset->Offset + scatter;
   Object().SetLocalScale({1, 1});
   SetPosition(_startPosition);
@@ -57,14 +52,19 @@ Task<> DamageTextTemp::Play() {
   const DamageTextPreset& preset = *Preset;
   if (preset.DefaultDelay > 0) co_await WaitSeconds(preset.DefaultDelay);
 
-  if (const auto& move = preset.Move; move.Enabled) {
-    _moveTweener = Shaped(Tween::Move(Object(), _startPosition + move.To, move.Duration), move);
+  if (preset.MoveEnabled) {
+    _moveTweener = Tween::Move(Object(), _startPosition + preset.MoveRelativeAmount, preset.MoveDuration);
+    _moveTweener.SetDelay(preset.MoveDelay).SetEase(preset.MoveEase);
+    if (preset.MoveUseCurve) Follow(_moveTweener, preset.MoveCurve);
   }
-  if (const auto& scale = preset.Scale; scale.Enabled) {
-    _scaleTweener = Shaped(Tween::Scale(Object(), scale.To, scale.Duration), scale);
+  if (preset.ScaleEnabled) {
+    _scaleTweener = Tween::Scale(Object(), preset.ScaleTo, preset.ScaleDuration);
+    _scaleTweener.SetDelay(preset.ScaleDelay).SetEase(preset.ScaleEase);
+    if (preset.ScaleUseCurve) Follow(_scaleTweener, preset.ScaleCurve);
   }
-  if (const auto& color = preset.Color; color.Enabled) {
-    _colorTweener = Shaped(Tween::Tint(*_text, color.To, color.Duration), color);
+  if (preset.ColorEnabled) {
+    _colorTweener = Tween::Tint(*_text, preset.ColorTo, preset.ColorDuration);
+    _colorTweener.SetDelay(preset.ColorDelay).SetEase(preset.ColorEase);
   }
   co_await WaitSeconds(preset.Duration());
   co_await NextFrame();

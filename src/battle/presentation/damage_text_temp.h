@@ -11,36 +11,47 @@ namespace raxen {
 
 class WorldText;
 
-/// How a DamageTextTemp moves, for trying motions out without drawing up an animation.
+/// How a DamageTextTemp moves, for trying motions out without drawing up an animation. Each of its three tweens runs
+/// only if it is enabled, and a curve that is used takes the place of the ease.
 struct DamageTextPreset {
-  /// One tween. With a curve that has keys, the curve takes the place of the ease.
-  template <class T>
-  struct Motion {
-    bool Enabled = false;
-    T To{};
-    float Delay = 0;
-    float Duration = 0;
-    enum Ease Ease = Ease::OutQuad;
-    Keys<float> Curve;
-  };
-
   /// The longest of the default and the tweens' durations. Their delays are not counted.
   float Duration() const;
 
   std::string name;
+  std::string Font;  ///< The face that it was drawn up for. The number itself keeps the default one.
   int FontSize = 0;
-  struct Color FontColor;
+  Color FontColor;
   float DefaultDelay = 0;
   float DefaultDuration = 1;
   Vec2 Offset;
 
-  /// From a least to a greatest shift; both 0 for none.
+  /// Each range runs from a least to a greatest shift.
+  bool RandomXEnabled = false;
   Vec2 RandomXRange;
+  bool RandomYEnabled = false;
   Vec2 RandomYRange;
 
-  Motion<Vec2> Move;  ///< Relative to the start.
-  Motion<float> Scale;
-  Motion<struct Color> Color;
+  bool MoveEnabled = false;
+  Vec2 MoveRelativeAmount;
+  float MoveDuration = 0;
+  float MoveDelay = 0;
+  Ease MoveEase = Ease::OutQuad;
+  bool MoveUseCurve = false;
+  Keys<float> MoveCurve;
+
+  bool ScaleEnabled = false;
+  float ScaleTo = 0;
+  float ScaleDelay = 0;
+  float ScaleDuration = 0;
+  Ease ScaleEase = Ease::OutQuad;
+  bool ScaleUseCurve = false;
+  Keys<float> ScaleCurve;
+
+  bool ColorEnabled = false;
+  Color ColorTo;
+  float ColorDelay = 0;
+  float ColorDuration = 0;
+  Ease ColorEase = Ease::OutQuad;
 };
 
 /// A damage number that is moved by tweens, for the test screen. It shows the plain number.

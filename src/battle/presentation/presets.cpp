@@ -26,12 +26,11 @@ class Members {
   explicit Members(const Json& object) : _left(object) {}
 
   template <class Field>
-  Members& operator()(const char* name, Field& field) {
+  void Take(const char* name, Field& field) {
     if (const auto member = _left.find(name); member != _left.end()) {
       Assign(*member, field);
       _left.erase(member);
     }
-    return *this;
   }
 
   void End() const { RequireOnlyMembers(_left, {}); }
@@ -51,18 +50,10 @@ class Members {
     field = &Presets<Preset>::Get(value.get<std::string>());
   }
 
-  template <class T>
-  static void Assign(const Json& value, DamageTextPreset::Motion<T>& motion) {
-    motion.Enabled = true;
-    Members members(value);
-    members("To", motion.To)("Delay", motion.Delay)("Duration", motion.Duration);
-    members("Ease", motion.Ease)("Curve", motion.Curve).End();
-  }
-
   Json _left;
 };
 
-#define MEMBER(field) members(#field, preset.field)
+#define MEMBER(field) members.Take(#field, preset.field)
 
 void Read(const Json& json, ShakePreset& preset) { json.get_to(preset); }
 
@@ -129,16 +120,35 @@ void Read(const Json& json, SkillEffectPreset& preset) {
 
 void Read(const Json& json, DamageTextPreset& preset) {
   Members members(json);
+  MEMBER(Font);
   MEMBER(FontSize);
   MEMBER(FontColor);
   MEMBER(DefaultDelay);
   MEMBER(DefaultDuration);
   MEMBER(Offset);
+  MEMBER(RandomXEnabled);
   MEMBER(RandomXRange);
+  MEMBER(RandomYEnabled);
   MEMBER(RandomYRange);
-  MEMBER(Move);
-  MEMBER(Scale);
-  MEMBER(Color);
+  MEMBER(MoveEnabled);
+  MEMBER(MoveRelativeAmount);
+  MEMBER(MoveDuration);
+  MEMBER(MoveDelay);
+  MEMBER(MoveEase);
+  MEMBER(MoveUseCurve);
+  MEMBER(MoveCurve);
+  MEMBER(ScaleEnabled);
+  MEMBER(ScaleTo);
+  MEMBER(ScaleDelay);
+  MEMBER(ScaleDuration);
+  MEMBER(ScaleEase);
+  MEMBER(ScaleUseCurve);
+  MEMBER(ScaleCurve);
+  MEMBER(ColorEnabled);
+  MEMBER(ColorTo);
+  MEMBER(ColorDelay);
+  MEMBER(ColorDuration);
+  MEMBER(ColorEase);
   members.End();
 }
 

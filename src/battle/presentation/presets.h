@@ -9,6 +9,8 @@
 
 namespace raxen {
 
+class AudioClip;
+
 /// A moment of slow motion. Its times are real seconds.
 struct SlowPreset {
   std::string name;
@@ -54,6 +56,7 @@ struct BlowPreset {
   const struct SlowPreset* SlowPreset = nullptr;
   const struct BlackoutPreset* BlackoutPreset = nullptr;
   std::string SoundName;
+  const AudioClip* SoundFX = nullptr;  ///< For a caller that holds a clip. The game plays sounds by name.
 };
 
 /// One swing of the hero. In the game its blow lands with the animation's event; only the skill tool reads DamageDelay

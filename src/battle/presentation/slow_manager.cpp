@@ -12,6 +12,11 @@ void SlowManager::PlaySlowMotion(const SlowPreset& preset, float speed) {
 
 void SlowManager::OnBattleClear() { PlaySlowMotion(Presets<SlowPreset>::Get("stage_end"), 1); }
 
+void SlowManager::OnCreate() {
+  SingletonBehaviour::OnCreate();
+  GameEventManager::AddListener<BattleEvent>(*this);
+}
+
 void SlowManager::OnDeactivate() { Time::SetScale(1); }
 
 Task<> SlowManager::SlowMotion(const SlowPreset* preset, float speed) {

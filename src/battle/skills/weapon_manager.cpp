@@ -43,6 +43,7 @@ void WeaponManager::OnCreate() {
 
 void WeaponManager::Init() {
   CurrentWeapon = nullptr;
+  _stat.Clear();
   _list.clear();
   for (const WeaponData& row : WeaponDataTable::Instance().GetAll()) _list.push_back({row, {}});
   if (!_list.empty()) TryEquip(_list.front());

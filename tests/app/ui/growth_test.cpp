@@ -55,6 +55,19 @@ TEST_F(GrowthTest, EachPressIsReportedOnceAndAHoldStopsWhenTheGoldRunsOut) {
               ElementsAre(FieldsAre("GoldGrowth", 0, 1, 2, prices[0]), FieldsAre("GoldGrowth", 0, 2, 5, threeMore)));
 }
 
+TEST_F(GrowthTest, AHoldThatReachesTheLastLevelIsReportedThoughItsButtonGoes) {
+  GoldGrowthData& growth = PlayerDataManager::GoldGrowthData();
+  while (growth.IsEnableLevelUp(Enum_UpgradeStat::criticalChanceLevel)) ++growth.criticalChanceLevel;
+  const int last = std::exchange(growth.criticalChanceLevel, growth.criticalChanceLevel - 2);
+  SetAmount(Enum_CurrencyType::Gold, 1e300);
+  UI_Player::Instance().OpenGoldGrowth();
+
+  finger.Hold(finger.Reach("_btnLevelup#2"), 1);
+  finger.RunFrames(1);
+  EXPECT_TRUE(Shows("_onMaxLevel"));
+  EXPECT_THAT(*reports, ElementsAre(FieldsAre("GoldGrowth", 2, last - 2, last, testing::Gt(0))));
+}
+
 TEST_F(GrowthTest, ALockedRowTakesNoTouches) {
   SetAmount(Enum_CurrencyType::Gold, 1e30);
   UI_Player::Instance().OpenGoldGrowth();

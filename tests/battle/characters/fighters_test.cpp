@@ -126,6 +126,17 @@ TEST_F(FightersTest, SwingsTakeTurnsHitTheNearestAndStealHealth) {
   EXPECT_EQ(Raxen().CurrentGauge(), 3);
 }
 
+TEST_F(FightersTest, TargetsThatStandLevelKeepTheirOrder) {
+  CharacterList crowd, near, far;
+  for (int i = 0; i < 40; ++i) {
+    crowd.push_back(&Place(i % 2 == 0 ? 6 : 4));
+    (i % 2 == 0 ? far : near).push_back(crowd.back());
+  }
+  SortNearestFirst(crowd);
+  near.insert(near.end(), far.begin(), far.end());
+  EXPECT_EQ(crowd, near);
+}
+
 TEST_F(FightersTest, NoBlowIsLostAtAnyAttackSpeed) {
   const MonsterObject& monster = Place(3);
   for (const double speed : {1.0, 7.0, 100.0}) {

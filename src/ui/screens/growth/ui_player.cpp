@@ -89,7 +89,8 @@ void UI_Player::OnGameEvent(RefreshEvent e) {
 
 void UI_Player::OnCreate() {
   UI_BasePopup::OnCreate();
-  _currentPanel = _panels[kGoldGrowthTab];
+  _panels = {_panelGoldGrowth, _panelLevelStatGrowth, _panelPromotion, _panelPromotionDice, _panelRune};
+  _currentPanel = _panelGoldGrowth;
   _toggles[kGoldGrowthTab]->SetIsOnWithoutNotify(true);
   CloseAllPanel();
   Close();

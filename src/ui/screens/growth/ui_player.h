@@ -56,6 +56,13 @@ class UI_Player final : public UI_BasePopup<UI_Player>, public GameEventListener
   SceneObject* _alarmPromo = nullptr;
   SceneObject* _alarmRune = nullptr;
   UI_Player_Promotion_Popup* _popup = nullptr;
+  UI_Player_Panel* _panelGoldGrowth = nullptr;
+  UI_Player_Panel* _panelLevelStatGrowth = nullptr;
+  UI_Player_Panel* _panelPromotion = nullptr;
+  UI_Player_Panel* _panelPromotionDice = nullptr;
+  UI_Player_Panel* _panelRune = nullptr;
+
+  /// In the order of the tabs.
   std::vector<UI_Player_Panel*> _panels;
   UI_Player_Panel* _currentPanel = nullptr;
 };

@@ -49,11 +49,11 @@ void UI_Player::Layout(kit::Node root) {
   addTab("UIGrowth_Rune").RedDot(FIELD(_alarmRune));
 
   auto pages = right.Box().Grow();
-  _panels.push_back(&AddPanel<UI_Player_GoldGrowth>(pages));
-  _panels.push_back(&AddPanel<UI_Player_LevelStatGrowth>(pages));
-  _panels.push_back(&AddPanel<UI_Player_Promotion>(pages));
-  _panels.push_back(&AddPanel<UI_Player_PromotionDice>(pages));
-  _panels.push_back(&AddPanel<UI_Player_Rune>(pages));
+  _panelGoldGrowth = &AddPanel<UI_Player_GoldGrowth>(pages);
+  _panelLevelStatGrowth = &AddPanel<UI_Player_LevelStatGrowth>(pages);
+  _panelPromotion = &AddPanel<UI_Player_Promotion>(pages);
+  _panelPromotionDice = &AddPanel<UI_Player_PromotionDice>(pages);
+  _panelRune = &AddPanel<UI_Player_Rune>(pages);
 
   auto strips = screen.Panel(kit::Shape::Well).Height(156);
   strips.Part(FIELD(BottomInfoEquipment));
