@@ -33,7 +33,8 @@ namespace {
 
 // Beyond the edge of the widest screen, so that nobody sees a monster appear.
 constexpr float kMonsterSpawnOffsetX = 20;
-constexpr float kBossMonsterDistanceX = 11;
+// Within the narrowest screen, so that everybody sees the boss appear.
+constexpr float kBossMonsterDistanceX = 9;
 constexpr float kBossTimeLimit = 30;
 
 constexpr int kMiniBossPayFactor = 25;
