@@ -6,6 +6,7 @@
 #include "ui/dungeon_ui_adapter.h"
 #include "ui/hud/battle_hud_adapter.h"
 #include "ui/popups/ui_popup_sleep.h"
+#include "ui/story/intro_ui_adapter.h"
 
 namespace raxen {
 
@@ -14,6 +15,7 @@ void WirePorts() {
   WireBattlePorts();
   Port<SleepPort>::Wire<SleepAdapter>();
   Port<DataUiPort>::Wire<DataUiAdapter>();
+  Port<IntroUiPort>::Wire<IntroUiAdapter>();
   Port<BattleHudPort>::Wire<BattleHudAdapter>();
   Port<DungeonUiPort>::Wire<DungeonUiAdapter>();
 }

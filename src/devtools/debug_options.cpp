@@ -17,6 +17,7 @@
 #include "gamedata/spec/spec_data_manager.h"
 #include "online/net/ef_spec.h"
 #include "online/net/net_manager.h"
+#include "ui/guide/guide_manager.h"
 
 namespace raxen {
 
@@ -152,14 +153,19 @@ void DebugOptions::MoveStage() {
 void DebugOptions::ResetGuide() {
   std::ranges::fill(PlayerDataManager::GachaData().GachaCount, 0);
   PlayerDataManager::GuideData().CurrentGuideIndex = std::max(Guide, 0);
+  PlayerDataManager::GuideData().CurrentProgress = 0;
+  if (GuideManager* guides = GuideManager::TryGetInstance()) guides->TryStartGuide(false);
+  RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }
 
 void DebugOptions::CompleteGuide() {
+  if (GuideManager* guides = GuideManager::TryGetInstance()) guides->StopGuide();
   GuideData& guide = PlayerDataManager::GuideData();
   guide.CurrentGuideIndex = std::numeric_limits<int>::max();
   guide.IntroWatched = true;
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
   StartStage(PlayerDataManager::StageData().HighestStageLevel);
+  RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }
 
 void DebugOptions::ClearAllQuest() {

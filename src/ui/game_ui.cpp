@@ -9,6 +9,9 @@
 #include "ui/framework/ui_reward_popup.h"
 #include "ui/framework/ui_toast_equipment.h"
 #include "ui/framework/ui_toasts.h"
+#include "ui/guide/guide_flows.h"
+#include "ui/guide/ui_tutorial.h"
+#include "ui/hud/hud_veil.h"
 #include "ui/hud/ui_battle_remain_time.h"
 #include "ui/hud/ui_boss_healthbar.h"
 #include "ui/hud/ui_bottom_menu.h"
@@ -16,6 +19,7 @@
 #include "ui/hud/ui_drop_item_panel.h"
 #include "ui/hud/ui_dungeon_bars.h"
 #include "ui/hud/ui_dungeon_info_panel.h"
+#include "ui/hud/ui_guide.h"
 #include "ui/hud/ui_health_gauge.h"
 #include "ui/hud/ui_raxen_gauge.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -40,13 +44,16 @@
 #include "ui/screens/summon/ui_gacha.h"
 #include "ui/screens/summon/ui_gacha_popup_percent.h"
 #include "ui/screens/summon/ui_gacha_popup_result.h"
+#include "ui/story/speech_bubble_canvas.h"
+#include "ui/story/ui_dialogue.h"
+#include "ui/story/ui_intro_cut_scene.h"
 
 namespace raxen {
 
 namespace {
 
 void BuildHud() {
-  const kit::Node hud = kit::MakeCanvas("Hud", kit::Layer::Hud);
+  const kit::Node hud = kit::MakeCanvas("Hud", kit::Layer::Hud).With<HudVeil>();
   hud.Part<UI_UserLevel>();
   hud.Part<UI_BattleTitle>();
   hud.Part<UI_StageBossGauge>();
@@ -64,6 +71,7 @@ void BuildHud() {
   hud.Part<UI_SkillBar>();
   hud.Part<Canvas_TopRight>();
   hud.Part<UI_TopSubMenu>();
+  hud.Part<UI_Guide>();
   hud.Part<UI_BottomMenu>();
   hud.Part<UI_Toast_Equipment>();
 }
@@ -91,6 +99,15 @@ void BuildScreens() {
   kit::MakeCanvas("Sleep", kit::Layer::Sleep).Part<UI_Popup_Sleep>();
 }
 
+void BuildFirstSteps() {
+  const kit::Node story = kit::MakeCanvas("Story", kit::Layer::Story);
+  story.Part<SpeechBubbleCanvas>();
+  story.Part<UI_Dialogue>();
+  story.Part<UI_IntroCutScene>();
+  kit::MakeCanvas("Tutorial", kit::Layer::Tutorial).Part<UI_Tutorial>();
+  BuildGuideFlows();
+}
+
 }  // namespace
 
 void BuildGameUi() {
@@ -98,6 +115,7 @@ void BuildGameUi() {
   BuildNotices();
   BuildScreens();
   BuildHud();
+  BuildFirstSteps();
 }
 
 void BuildNotices() {

@@ -3,6 +3,7 @@
 #include "battle/battles/dragon_dungeon_battle.h"
 #include "battle/battles/equipment_dungeon_battle.h"
 #include "battle/battles/goblin_dungeon_battle.h"
+#include "battle/battles/intro_battle.h"
 #include "battle/battles/promotion_battle.h"
 #include "battle/battles/tower_dungeon_battle.h"
 #include "battle/battles/wave_battle.h"
@@ -21,7 +22,7 @@ void AddEach(SceneObject& parent) {
 
 void AddBattles(SceneObject& parent) {
   AddEach<WaveBattle, PromotionBattle, GoblinDungeonBattle, EquipmentDungeonBattle, DragonDungeonBattle,
-          TowerDungeonBattle>(parent);
+          TowerDungeonBattle, IntroBattle>(parent);
 }
 
 }  // namespace raxen

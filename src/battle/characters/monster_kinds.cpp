@@ -2,6 +2,7 @@
 
 #include "battle/battles/dragon_dungeon_monster_object.h"
 #include "battle/battles/dungeon_monsters.h"
+#include "battle/battles/intro_battle.h"
 #include "battle/battles/promotion_monster_object.h"
 #include "battle/battles/stage_monsters.h"
 #include "battle/characters/character_prefabs.h"
@@ -55,6 +56,7 @@ MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object) {
       Kind<EquipmentDungeonMonsterObject>(Type::EquipmentDungeonMonster, {.poolAmount = 8, .flinches = true}),
       Kind<DragonDungeonMonsterObject>(Type::DragonDungeonMonster, {}),
       Kind<TowerDungeonMonsterObject>(Type::TowerDungeonMonster, {.deathEffect = "death_boss"}),
+      Kind<IntroMonsterObject>(Type::IntroMonster, {}),
   };
   return factory;
 }

@@ -21,7 +21,9 @@ class IntroUiPort {
   virtual Task<> ShowSpeechBubble(PlayerObject& /*owner*/, std::string /*text*/) { co_return; }
 
   virtual void StartDialogue(const std::string& /*dialogueID*/, Action onFinish) { onFinish(); }
-  virtual void CloseDialogue() {}
+
+  /// Takes away the cut scene, the bubbles and the dialogue, wherever they stand. None of them reports its end.
+  virtual void CloseStory() {}
 
   /// Highlights the Raxen gauge, and points the tutorial arrow at it with the text of `descriptionKey`.
   virtual void ShowRaxenGaugeTutorial(const std::string& /*descriptionKey*/) {}

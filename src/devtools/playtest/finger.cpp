@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/widgets/pointer.h"
+#include "ui/guide/ui_tutorial.h"
 
 namespace raxen {
 namespace {
@@ -63,6 +64,13 @@ Vec2 Finger::Reach(std::string_view query) {
   if (const auto point = WidgetQuery::TouchPoint(*widget)) return *point;
   const RectTransform* cover = Pointer::HitTest(widget->screenRect.Center());
   throw std::runtime_error("the widget is covered by " + (cover ? WidgetQuery::PathOf(*cover) : "the screen's edge"));
+}
+
+bool Finger::TapArrowTarget() {
+  const UI_Tutorial* tutorial = UI_Tutorial::TryGetInstance();
+  const RectTransform* target = tutorial != nullptr ? tutorial->AskedTarget() : nullptr;
+  if (target != nullptr) Tap(target->ScreenRect().Center());
+  return target != nullptr;
 }
 
 void Finger::Hold(Vec2 point, double seconds) {

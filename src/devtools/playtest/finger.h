@@ -35,6 +35,10 @@ class Finger {
 
   void Tap(Vec2 point) { Hold(point, 0); }
   void Tap(std::string_view query) { Tap(Reach(query)); }
+
+  /// Taps where the tutorial's arrow points. Returns false if it asks for no tap.
+  bool TapArrowTarget();
+
   void Hold(Vec2 point, double seconds);
   void Drag(Vec2 from, Vec2 to);
   void Wheel(Vec2 point, float notches);

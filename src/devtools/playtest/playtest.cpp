@@ -106,6 +106,7 @@ Playtest::Outcome Playtest::Run(const std::string& line) {
       {"gone", [&] { Gone(words); }},
       {"see", [&] { See(words); }},
       {"tap", [&] { _finger.Tap(words.Next()); }},
+      {"follow", [&] { Follow(words); }},
       {"hold", [&] { Hold(words); }},
       {"drag", [&] { Drag(words); }},
       {"touch", [&] { Touch(words); }},
@@ -156,6 +157,12 @@ void Playtest::See(Words& words) {
   const auto widget = Finger::Find(query);
   if (!widget) throw std::runtime_error("the widget is missing or hidden");
   if (widget->text.find(words.Rest()) == std::string::npos) throw std::runtime_error("it reads " + widget->text);
+}
+
+void Playtest::Follow(Words& words) {
+  if (!_finger.WaitUntil([this] { return _finger.TapArrowTarget(); }, words.Seconds(), 3)) {
+    throw std::runtime_error("the tutorial points at nothing");
+  }
 }
 
 void Playtest::Hold(Words& words) {

@@ -32,6 +32,7 @@ class Playtest {
   void Until(Words& words);
   void Gone(Words& words);
   void See(Words& words);
+  void Follow(Words& words);
   void Hold(Words& words);
   void Drag(Words& words);
   void Touch(Words& words);

@@ -221,13 +221,14 @@ bool EquipmentData::TryEquipRecommendEquipment() {
   return changed;
 }
 
-void EquipmentData::FindBetterEquipment(Enum_EquipmentType type) const {
+bool EquipmentData::FindBetterEquipment(Enum_EquipmentType type) const {
   const EquipmentTypeData& kind = Kind(type);
   const int equipped = kind.EquippedIndex();
-  if (kind.GetHighestIndex() <= equipped) return;
+  if (kind.GetHighestIndex() <= equipped) return false;
   // Among top-grade items the choice is a matter of sets and options, so the notice keeps out of it.
-  if (equipped >= 1 && kind.GetSpec(equipped).grade == Enum_ItemGrade::SSR) return;
+  if (equipped >= 1 && kind.GetSpec(equipped).grade == Enum_ItemGrade::SSR) return false;
   DataUi().OpenEquipmentToast(type);
+  return true;
 }
 
 EquipmentDiceStatContainer& EquipmentData::GetDiceStatContainer(Enum_EquipmentType type, int equipmentIndex) {

@@ -72,8 +72,8 @@ class EquipmentData final : public StatDataBase {
   bool IsBetterEquipmentExist() const;
   bool TryEquipRecommendEquipment();
 
-  /// Shows the new-equipment notice when a higher item is owned than the equipped one.
-  void FindBetterEquipment(Enum_EquipmentType type) const;
+  /// Shows the new-equipment notice when a higher item is owned than the equipped one. Returns whether it did.
+  bool FindBetterEquipment(Enum_EquipmentType type) const;
 
   EquipmentDiceStatContainer& GetDiceStatContainer(Enum_EquipmentType type, int equipmentIndex);
   int GetDiceStatRollCost(Enum_EquipmentType type, int equipmentIndex);

@@ -10,6 +10,8 @@ void UI_BattleRemainTime::Refresh() {
   _currentBattle = BattleManager::Instance().CurrentBattle();
   const auto* stage = dynamic_cast<const WaveBattle*>(_currentBattle);
   if (stage != nullptr && !stage->IsBossChallenge()) _currentBattle = nullptr;
+  // The intro's time limit only stands for having none.
+  if (BattleManager::Instance().CurrentBattleType() == Enum_BattleType::Intro) _currentBattle = nullptr;
   _remainTimeSlider->Object().SetActive(false);
 }
 

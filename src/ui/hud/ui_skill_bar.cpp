@@ -9,11 +9,11 @@
 #include "framework/debug.h"
 #include "framework/sound_manager.h"
 #include "gamedata/progression/skill_data.h"
-#include "gamedata/save/guide_data.h"
 #include "gamedata/save/option_manager.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_toasts.h"
+#include "ui/guide/guide_manager.h"
 #include "ui/hud/ui_skill_bar_icon.h"
 #include "ui/kit/kit.h"
 
@@ -54,7 +54,7 @@ void SkillIconRow::OnCreate() {
 void UI_SkillBar::Refresh() {
   const int preset = PlayerDataManager::SkillData().CurrentPresetIndex;
   if (HasIndex(_toggles, preset)) _toggles[preset]->SetIsOn(true);
-  _toggleAutoSkill->Object().SetActive(PlayerDataManager::GuideData().IsClear(Enum_GuideType::Guide_Skill_Equip));
+  _toggleAutoSkill->Object().SetActive(GuideManager::Instance().IsClear(Enum_GuideType::Guide_Skill_Equip));
 }
 
 void UI_SkillBar::OnClickPresetButton(int i) {

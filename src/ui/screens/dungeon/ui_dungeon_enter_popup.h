@@ -20,6 +20,8 @@ class UI_Dungeon_EnterPopup final : public UI_BasePopup<UI_Dungeon_EnterPopup>, 
 
   void OnClickPreviousStageButton() { SelectFloor(_selectedLevel - 1); }
   void OnClickNextStageButton() { SelectFloor(_selectedLevel + 1); }
+  int SelectedIndex() const { return _selectedIndex; }
+
   void OnClickEnterButton();
   void OnClickSweepButton();
 

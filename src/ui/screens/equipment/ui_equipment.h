@@ -29,6 +29,7 @@ class UI_Equipment final : public UI_BaseContent<UI_Equipment, UI_Equipment_List
   void ChangeItemCategory(Enum_EquipmentType type);
   void SelectTargetSlot(Enum_EquipmentType type, int index);
   void OnSelectEquipment(const SpecEquipment* data);
+  const SpecEquipment* SelectedItem() const { return _data; }
 
   /// The slot that shows an item of the listed kind; null for an index that the kind lacks.
   UI_Equipment_List_Slot* FindSlot(int index) const;

@@ -83,6 +83,11 @@ void UI_Skill::OnSelectEquipment(const SpecSkill* data) {
   Refresh();
 }
 
+UI_Skill_Slot* UI_Skill::FindSlot(const SpecSkill* data) const {
+  const auto listed = std::ranges::find(_skills, data);
+  return listed != _skills.end() ? _slotList[listed - _skills.begin()] : nullptr;
+}
+
 void UI_Skill::TryEquipSkill(int selectedSkillIndex) {
   SkillData& skills = PlayerDataManager::SkillData();
   if (skills.IsEquippedByPreset(selectedSkillIndex, _selectedPreset)) {

@@ -26,6 +26,10 @@ class UI_Skill final : public UI_BaseContent<UI_Skill, UI_Skill_Slot>, public Ga
   void OnClickActiveSkillCategory(bool isOn);
   void OnClickPassiveSkillCategory(bool isOn);
   void OnSelectEquipment(const SpecSkill* data);
+  const SpecSkill* SelectedSkill() const { return _selectedData; }
+
+  /// The cell that shows a skill; null for one of the other tab.
+  UI_Skill_Slot* FindSlot(const SpecSkill* data) const;
 
   /// Takes the skill out of the preset, or puts it into the first free slot. With no slot free, equip mode begins.
   void TryEquipSkill(int selectedSkillIndex);

@@ -1,0 +1,150 @@
+#include "ui/guide/ui_tutorial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/platform/time.h"
+#include "engine/widgets/pointer.h"
+#include "framework/format.h"
+#include "gamedata/save/guide_data.h"
+#include "gamedata/save/player_data_manager.h"
+#include "gamedata/spec/localize.h"
+#include "gamedata/spec/spec_rows.h"
+#include "ui/framework/ui_popup_ok.h"
+#include "ui/guide/guide_manager.h"
+#include "ui/kit/kit.h"
+
+namespace raxen {
+
+namespace {
+
+/// By BalloonPosition: how far the balloon stands from the target's middle, where 1 is just clear of the arrow.
+constexpr Vec2 BalloonPositions[] = {{0, 1},    {1, 0},      {0, -1},    {-1, 0},   {-0.5f, 1},
+                                     {0.5f, 1}, {-0.5f, -1}, {0.5f, -1}, {1.4f, 0}, {-1.4f, 0}};
+constexpr float kRoomForArrow = 164;
+constexpr float kSkipOverhang = 52;
+constexpr float kArrowGap = 20;
+constexpr float kBobHeight = 22;
+constexpr double kBobTime = 0.55;
+constexpr float kFadeTime = 0.2f;
+
+/// The step of the gold growth flows at which the levels are bought.
+constexpr int kBuyingStep = 1;
+
+}  // namespace
+
+void UI_TutorialBalloon::SetDescription(std::string_view desc) {
+  _txtDiscription->SetText(desc);
+  Localize::SetLocalizeFont(*_txtDiscription);
+}
+
+void UI_Tutorial::Hide() {
+  TutorialObject->SetActive(false);
+  ImgTouchBlocker->Object().SetActive(false);
+  TutorialBalloon->Object().SetActive(false);
+  SkipButton->SetActive(false);
+}
+
+void UI_Tutorial::ShowArrow() {
+  TutorialObject->SetActive(true);
+  ImgTouchBlocker->Object().SetActive(true);
+}
+
+void UI_Tutorial::ShowBalloon() {
+  TutorialObject->SetActive(true);
+  TutorialBalloon->Object().SetActive(true);
+}
+
+void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex) {
+  _guideIndex = guideIndex;
+  _stepIndex = stepIndex;
+  _target = step.Target;
+  _balloonPosition = step.BalloonPosition;
+  _isWaiting = step.WaitForClear;
+  ImgTouchBlocker->SetHole(_target.Get());
+  ImgTouchBlocker->Transform().SetCatchesTouches(!_isWaiting);
+  TutorialArrowRotate->SetActive(step.ArrowRotation != ArrowRotation::Hide);
+  TutorialArrowRotate->SetLocalRotation(static_cast<float>(step.ArrowRotation));
+}
+
+void UI_Tutorial::SetDescription() {
+  const GuideData& guides = PlayerDataManager::GuideData();
+  const SpecGuideQuest* guide = guides.CurrentGuide();
+  if (guide == nullptr) return;
+
+  std::string text = Localize::GetString(Format("Guide_{0}_{1}", _guideIndex, _stepIndex));
+  const bool isGoldGrowth =
+      guide->type == Enum_GuideType::Guide_GoldGrowth_Damage || guide->type == Enum_GuideType::Guide_GoldGrowth_Health;
+  if (isGoldGrowth && _stepIndex == kBuyingStep) {
+    text += Format(" ({0}/{1})", guides.GetProgress(), guide->requireProgress);
+  }
+  TutorialBalloon->SetDescription(text);
+}
+
+void UI_Tutorial::SetDescription(std::string_view key) {
+  const std::string text = Localize::GetString(key);
+  if (text != key) TutorialBalloon->SetDescription(text);
+}
+
+void UI_Tutorial::SkipTutorial() {
+  UI_Popup_OK::Instance().Open(
+      Localize::GetString("UIPopup_Guide_Skip"), Localize::GetString("UIPopup_Guide_SkipDesc"),
+      [] { GuideManager::Instance().StopGuide(); }, [] {});
+}
+
+const RectTransform* UI_Tutorial::AskedTarget() const {
+  return TutorialArrow->ActiveInHierarchy() && _canvasGroup->Alpha() >= 1 && !_isWaiting ? _target.Get() : nullptr;
+}
+
+void UI_Tutorial::OnCreate() {
+  SingletonBehaviour::OnCreate();
+  Hide();
+}
+
+void UI_Tutorial::OnLateFrame() {
+  const bool isShown = TutorialObject->ActiveSelf() && IsTargetWithinReach();
+  _canvasGroup->SetBlocksTouches(isShown);
+  _canvasGroup->SetAlpha(isShown ? _canvasGroup->Alpha() + Time::UnscaledDelta() / kFadeTime : 0);
+  if (!isShown) return;
+
+  const Rect target = _target->CanvasRect();
+  PlaceArrow(target);
+  PlaceBalloon(target);
+}
+
+bool UI_Tutorial::IsTargetWithinReach() const {
+  if (!_target || !_target->Object().ActiveInHierarchy()) return false;
+  const auto* control = _target->GetComponent<Control>();
+  if (control != nullptr && !control->IsInteractable()) return false;
+
+  // The skip button may still lie where the step before left it, so the overlay is taken out of this test.
+  _canvasGroup->SetBlocksTouches(false);
+  const RectTransform* hit = Pointer::HitTest(_target->ScreenRect().Center());
+  return hit != nullptr && hit->Object().IsWithin(_target->Object());
+}
+
+void UI_Tutorial::PlaceArrow(const Rect& target) {
+  RectTransform::Of(*TutorialArrow).SetCanvasPosition(target.Center());
+  const bool isBeside = std::lround(TutorialArrowRotate->LocalRotation()) % 180 != 0;
+  const auto bob = static_cast<float>(std::abs(std::sin(Time::RealNow() * std::numbers::pi / kBobTime)));
+  const float distance = (isBeside ? target.Width() : target.Height()) / 2 + kArrowGap + bob * kBobHeight;
+  _pointer->SetAnchoredPosition({0, -distance});
+}
+
+void UI_Tutorial::PlaceBalloon(const Rect& target) {
+  RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
+  const Vec2 half = balloon.LaidOutSize() / 2;
+  const Vec2 clearance = target.Size() / 2 + half + Vec2{kRoomForArrow, kRoomForArrow};
+  const Vec2 wanted = target.Center() + BalloonPositions[static_cast<int>(_balloonPosition)] * clearance;
+  const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
+  balloon.SetCanvasPosition({std::clamp(wanted.x, -limit.x, limit.x), std::clamp(wanted.y, -limit.y, limit.y)});
+
+  // On the edge that faces away from the target, where no hasty tap lands.
+  const bool isBelow = wanted.y < target.Center().y;
+  const float y = isBelow ? -kSkipOverhang : kSkipOverhang;
+  RectTransform& skip = RectTransform::Of(*SkipButton);
+  skip.Pin(isBelow ? anchor::kBottomRight : anchor::kTopRight, {-kit::kGap, y}, skip.Size());
+}
+
+}  // namespace raxen

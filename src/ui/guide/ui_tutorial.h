@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/singleton_behaviour.h"
+#include "ui/guide/guide_step.h"
+#include "ui/kit/node_fwd.h"
+
+namespace raxen {
+
+class CanvasGroup;
+class TouchHole;
+
+/// The balloon with the text of a tutorial step.
+class UI_TutorialBalloon final : public SingletonBehaviour<UI_TutorialBalloon> {
+ public:
+  void Layout(kit::Node root);
+  void SetDescription(std::string_view desc);
+
+ private:
+  Text* _txtDiscription = nullptr;
+};
+
+/// Marks the place of a balloon in a scene.
+class UI_Tutorial_Balloon final : public SingletonBehaviour<UI_Tutorial_Balloon> {};
+
+/// The overlay of a tutorial step: an arrow and a balloon beside the target, a skip button, and a blocker that lets
+/// only the target be touched.
+///
+/// It must never hold the player to something that he cannot do. So whenever the target is covered, as by a popup, or
+/// cannot be pressed, all of it steps aside, with the highlighter, until that has passed.
+class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
+ public:
+  void Layout(kit::Node root);
+
+  void Hide();
+  /// Shows the blocker too.
+  void ShowArrow();
+  void ShowBalloon();
+  void SetGuide(const GuideStep& step, int guideIndex, int stepIndex);
+
+  /// The text of the step that was set last.
+  void SetDescription();
+  /// A key that has no text leaves the balloon as it is.
+  void SetDescription(std::string_view key);
+
+  void SetSkipButton(bool active) { SkipButton->SetActive(active); }
+  void SkipTutorial();
+  void NextStep() {}
+
+  /// The widget that the player is being asked to tap, or null.
+  const RectTransform* AskedTarget() const;
+
+  SceneObject* TutorialArrow = nullptr;
+  SceneObject* TutorialArrowRotate = nullptr;
+  SceneObject* TutorialObject = nullptr;
+  SceneObject* SkipButton = nullptr;
+  TouchHole* ImgTouchBlocker = nullptr;
+  UI_TutorialBalloon* TutorialBalloon = nullptr;
+
+ private:
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+  bool IsTargetWithinReach() const;
+  void PlaceArrow(const Rect& target);
+  void PlaceBalloon(const Rect& target);
+
+  CanvasGroup* _canvasGroup = nullptr;
+  RectTransform* _pointer = nullptr;
+  Handle<RectTransform> _target;
+  BalloonPosition _balloonPosition = BalloonPosition::Up;
+  bool _isWaiting = false;
+  int _guideIndex = 0;
+  int _stepIndex = 0;
+};
+
+}  // namespace raxen

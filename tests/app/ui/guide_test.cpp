@@ -1,0 +1,123 @@
+#include "gamedata/save/all_parts.h"
+#include "gamedata/spec/spec_data_manager.h"
+#include "support/game_test.h"
+#include "ui/guide/guide_manager.h"
+#include "ui/guide/ui_tutorial.h"
+#include "ui/kit/kit.h"
+#include "ui/story/typing_text.h"
+#include "ui/story/ui_dialogue.h"
+
+namespace raxen {
+namespace {
+
+class Guide : public GameTest {
+ protected:
+  void MoveTo(Enum_GuideType type) {
+    const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+    DebugOptions::Current().Guide = std::ranges::find(chain, type, &SpecGuideQuest::type)->fieldID;
+    DebugOptions::Current().ResetGuide();
+    finger.Wait(0.5);
+  }
+};
+
+TEST_F(Guide, OnlyTheTargetAndTheSkipButtonCanBeTouched) {
+  SetAmount(Enum_CurrencyType::Gold, 1000);
+  MoveTo(Enum_GuideType::Guide_GoldGrowth_Damage);
+  EXPECT_THROW(finger.Tap("OnClickEquipmentButton"), std::runtime_error);
+  finger.Tap("OnClickCharacterButton");
+  finger.Wait(0.5);
+  ASSERT_TRUE(finger.TapArrowTarget());
+  const int level = PlayerDataManager::GuideData().GetProgress();
+  EXPECT_THAT(TextOf("_txtDiscription"), testing::EndsWith(" (" + std::to_string(level) + "/5)"));
+
+  finger.Tap("SkipTutorial");
+  finger.Tap("UI_Popup_OK/OnClickCancel");
+  EXPECT_TRUE(GuideManager::Instance().IsGuideProgressing());
+  finger.Tap("SkipTutorial");
+  finger.Tap("UI_Popup_OK/OnClickOk");
+  EXPECT_FALSE(GuideManager::Instance().IsGuideProgressing());
+  EXPECT_FALSE(Shows("UI_Highlighter"));
+  finger.Tap("UI_Player/Close");
+}
+
+TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
+  MoveTo(Enum_GuideType::Guide_Equipment_Recommend_main);
+  EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "Complete");
+}
+
+TEST_F(Guide, ADroppedItemIsOfferedForTheNoticeTask) {
+  PlayerDataManager::EquipmentData().AddEquipment(Enum_EquipmentType::Ring, 3, 1);
+  MoveTo(Enum_GuideType::Guide_Equipment_Recommend_main);
+  EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "(0/1)");
+  ASSERT_TRUE(finger.TapArrowTarget());
+  EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "Complete");
+}
+
+TEST_F(Guide, AfterTheChainThePanelShowsALoopQuestWithAllItsMultiples) {
+  EXPECT_EQ(TextOf("UI_Guide/_txtQuestType"), "Repeat");
+  EXPECT_FALSE(Shows("OnClickClaim"));
+
+  const SpecQuest& quest = *SpecDataManager::Instance().GetSpecQuest(Enum_QuestType::Loop)->at(0);
+  PlayerDataManager::QuestData().GetProgress(Enum_QuestType::Loop)->at(0) = quest.requireProgress * 5 / 2;
+  RefreshEvent::Trigger(Enum_RefreshEventType::Quest);
+  EXPECT_EQ(TextOf("UI_Guide/_txtCount"), std::to_string(2 * quest.rewardCount));
+  finger.Tap("OnClickClaim");
+  EXPECT_FALSE(Shows("OnClickClaim"));
+}
+
+class Story : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    typing = &kit::MakeCanvas("Test", kit::Layer::Tools).Box().Object().AddComponent<TypingText>();
+  }
+  std::string Shown() const { return typing->GetComponent<Text>()->GetText(); }
+
+  TypingText* typing = nullptr;
+};
+
+TEST_F(Story, TypesWholeCharactersEachWithItsOwnColour) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"락센!", {"락", "락센", "락센!"}},
+      {"a<color=#ff0000>bc</color>d",
+       {"a", "a<color=#ff0000>b</color>", "a<color=#ff0000>b</color><color=#ff0000>c</color>",
+        "a<color=#ff0000>b</color><color=#ff0000>c</color>d"}},
+      {"<color=#ff0000>a", {"a"}},
+      {"a\\nb", {"a", "a\n", "a\nb"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    bool isDone = false;
+    typing->StartTyping(
+        text, [&] { isDone = true; }, true);
+    std::vector<std::string> steps;
+    const auto watch = [&] {
+      if (steps.empty() || steps.back() != Shown()) steps.push_back(Shown());
+      return isDone;
+    };
+    EXPECT_TRUE(finger.WaitUntil(watch, 2));
+    EXPECT_EQ(steps, expected);
+  }
+}
+
+TEST_F(Story, ASkippedTextWaitsForOneMoreTap) {
+  int finishes = 0;
+  typing->StartTyping(
+      "A long line", [&] { ++finishes; }, true);
+  finger.Tap(Screen::Size() / 2);
+  EXPECT_EQ(Shown(), "A long line");
+  finger.Wait(3);
+  EXPECT_EQ(finishes, 0);
+  finger.Tap(Screen::Size() / 2);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Story, ADialogueWithNoLinesFinishesWithoutStarting) {
+  std::string calls;
+  UI_Dialogue::Instance().StartDialogue(
+      "none", [&] { calls += "start"; }, [&] { calls += "finish"; });
+  EXPECT_EQ(calls, "finish");
+  EXPECT_FALSE(Shows("UI_Dialogue"));
+}
+
+}  // namespace
+}  // namespace raxen
