@@ -36,13 +36,16 @@ class HudTest : public GameTest {
 TEST_F(HudTest, HealthOrbShowsTheFractionAndItsHighlightTrailsTheLoss) {
   Manager().PauseBattle();
   finger.Wait(1);
+  PlayerObject& hero = *Manager().PlayerObject();
+  hero.ResetHealth();  // A monster may have struck already.
+  hero.RefreshHealthBar();
+  finger.Wait(1);
   const auto images = World::Find<UI_HealthGauge>()->Object().GetComponentsInChildren<Image>();
   const auto levelOf = [&](std::string_view name) {
     const auto named = [&](Image* image) { return image->Transform().HasName(name); };
     return (*std::ranges::find_if(images, named))->GetFloat(Image::kFillLevel);
   };
 
-  PlayerObject& hero = *Manager().PlayerObject();
   hero.TryTakeHit(hero.Stat[Enum_StatType::Health] * 0.4, Enum_DamageType::Normal, nullptr);
   finger.Wait(0.15);
   EXPECT_NEAR(levelOf("_imgGauge"), 0.6, 1e-3);
