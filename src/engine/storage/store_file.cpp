@@ -1,8 +1,12 @@
 #include "engine/storage/store_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -35,39 +39,69 @@ sqlite3_int64 Checksum(std::string_view name, std::string_view value) {
   return static_cast<sqlite3_int64>(sum);
 }
 
-/// The address under which a file is read without any attempt to write beside it.
-std::string ImmutableUri(const fs::path& path) {
+std::string UriOf(const fs::path& path) {
   std::string uri = "file:";
   for (const char c : path.string()) {
     uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
   }
-  return uri + "?immutable=1";
+  return uri;
+}
+
+/// In place and with no sync: a count that lags behind the database does no harm.
+void NoteCount(const fs::path& path, std::int64_t count) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) return;
+  dprintf(file, "%20lld\n", static_cast<long long>(count));
+  close(file);
 }
 
 }  // namespace
 
 StoreFile::Health StoreFile::Load(StoredValues& values) {
   std::error_code error;
-  const bool existed = fs::exists(_path, error);
-  if (!existed) return Rebuild(values) ? Health::Sound : Health::Unwritable;
+  if (!fs::exists(_path, error)) {
+    if (!HoldsLastWrite()) return Health::Damaged;
+    return Rebuild(values) ? Health::Sound : Health::Unwritable;
+  }
 
-  const bool writable = OpenForWriting();
-  if (!writable) {
+  // A file that cannot be read whole counts as damaged whatever the cause, so that it is kept and not written over.
+  if (!OpenForWriting()) {
     const std::string why = _problem;
-    sqlite3_open_v2(ImmutableUri(_path).c_str(), &_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    // A cut-off file is refused whole unless the database is told to be lenient.
-    Execute("PRAGMA writable_schema = ON");
-    ReadRows(values);
-    Close();
+    // After a kill the latest writes are in the log alone. Reading it must take no lock, which would be a write.
+    const bool isWhole = (fs::exists(_path.string() + "-wal", error) && ReadWithoutWriting(values, "?vfs=unix-none")) ||
+                         ReadWithoutWriting(values, "?immutable=1");
+    if (!isWhole) return Health::Damaged;
     _problem = why;
     return _isDamaged ? Health::Damaged : Health::Unwritable;
   }
 
-  if (!ReadRows(values)) return _isDamaged ? Health::Damaged : Health::Unwritable;
+  if (!ReadRows(values) || !HoldsLastWrite()) return Health::Damaged;
   const Statement check = Prepare(_database, "PRAGMA integrity_check(1)");
   if (check && sqlite3_step(check.get()) == SQLITE_ROW && Column(check, 0) == "ok") return Health::Sound;
   _problem = "it failed its check";
   return Health::Damaged;
+}
+
+bool StoreFile::ReadWithoutWriting(StoredValues& values, const char* how) {
+  sqlite3_open_v2((UriOf(_path) + how).c_str(), &_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  // A cut-off file is refused whole unless the database is told to be lenient.
+  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA writable_schema = ON");
+  StoredValues read;
+  const bool isWhole = ReadRows(read) && HoldsLastWrite();
+  Close();
+  values.merge(read);  // What an earlier attempt found is newer, and stays.
+  return isWhole;
+}
+
+bool StoreFile::HoldsLastWrite() {
+  if (_database) {
+    const Statement count = Prepare(_database, "PRAGMA user_version");
+    if (count && sqlite3_step(count.get()) == SQLITE_ROW) _writeCount = sqlite3_column_int64(count.get(), 0);
+  }
+  std::int64_t noted = 0;
+  if (!(std::ifstream(CountPath()) >> noted) || noted <= _writeCount) return true;
+  _problem = "its latest saves are gone";
+  return false;
 }
 
 bool StoreFile::ReadRows(StoredValues& values) {
@@ -91,6 +125,14 @@ bool StoreFile::ReadRows(StoredValues& values) {
 }
 
 bool StoreFile::Write(const StoredValues& values, const std::set<std::string>& changed) {
+  // The disk had no room for a file at the start. Opening it now would leave an empty one, which reads as damage.
+  if (std::error_code ignored; !_database && !fs::exists(_path, ignored)) return Rebuild(values);
+  if (!Commit(values, changed)) return false;
+  NoteCount(CountPath(), _writeCount);
+  return true;
+}
+
+bool StoreFile::Commit(const StoredValues& values, const std::set<std::string>& changed) {
   if (!_database && !OpenForWriting()) return false;
   bool written = Execute(
       "BEGIN IMMEDIATE;"
@@ -111,7 +153,11 @@ bool StoreFile::Write(const StoredValues& values, const std::set<std::string>& c
     sqlite3_reset(statement.get());
   }
 
-  if (written && Execute("COMMIT")) return true;
+  const std::string end = "PRAGMA user_version = " + std::to_string(_writeCount + 1) + "; COMMIT";
+  if (written && Execute(end.c_str())) {
+    ++_writeCount;
+    return true;
+  }
   sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
@@ -120,6 +166,7 @@ bool StoreFile::Rebuild(const StoredValues& values) {
   Close();
   const std::string path = _path.string();
   std::error_code error;
+  fs::create_directories(_path.parent_path(), error);
 
   // The new file is finished under another name first, so that dying here costs nothing.
   const std::string draft = path + ".new";
@@ -128,13 +175,21 @@ bool StoreFile::Rebuild(const StoredValues& values) {
     std::set<std::string> names;
     for (const auto& [name, value] : values) names.insert(name);
     StoreFile fresh(draft);
-    if (!fresh.Write(values, names) || !fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)")) {
+    if (!fresh.Commit(values, names) || !fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)")) {
       _problem = fresh.Problem();
       return false;
     }
+    _writeCount = fresh._writeCount;
   }
 
-  fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, error);
+  if (fs::exists(_path, error)) {
+    fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, error);
+    if (error) {
+      _problem = "the damaged file cannot be set aside: " + error.message();
+      return false;
+    }
+  }
+  fs::remove(CountPath(), error);
   fs::rename(path + "-wal", path + ".damaged-wal", error);
   fs::rename(draft, path, error);
   if (error) _problem = error.message();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,7 +14,8 @@ namespace raxen {
 using StoredValues = std::map<std::string, std::string, std::less<>>;
 
 /// The database file behind both stores. Each value carries a checksum, since the database checks only its own
-/// structure and would hand back a scrambled value as it is.
+/// structure and would hand back a scrambled value as it is. The writes are counted, in the database and in a file beside
+/// it, since a database whose log is damaged goes back to an earlier write without a word.
 class StoreFile {
  public:
   enum class Health { Sound, Damaged, Unwritable };
@@ -39,7 +41,11 @@ class StoreFile {
 
  private:
   bool OpenForWriting();
+  bool ReadWithoutWriting(StoredValues& values, const char* how);
   bool ReadRows(StoredValues& values);
+  bool HoldsLastWrite();
+  bool Commit(const StoredValues& values, const std::set<std::string>& changed);
+  std::filesystem::path CountPath() const { return _path.string() + "-count"; }
   bool Execute(const char* sql);
   bool Succeeded(int result);
   void Close();
@@ -47,6 +53,7 @@ class StoreFile {
   std::filesystem::path _path;
   sqlite3* _database = nullptr;
   std::string _problem;
+  std::int64_t _writeCount = 0;
   bool _isDamaged = false;
 };
 
