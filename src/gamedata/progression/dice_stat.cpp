@@ -9,6 +9,11 @@ void DiceStat::Describe(SaveArchive& archive) {
   STORED(Grade);
   STORED(IsLock);
   STORED(IsEmpty);
+
+  // An option that the game does not know costs its slot, not the whole part.
+  const bool isKnown = StatType >= Enum_StatType{} && StatType < Enum_StatType::Count && Grade >= Enum_ItemGrade::D &&
+                       Grade <= Enum_ItemGrade::SSR;
+  if (archive.IsReading() && !isKnown) *this = {};
 }
 
 void DiceStat::Fill(Enum_StatType statType, Enum_ItemGrade grade) {

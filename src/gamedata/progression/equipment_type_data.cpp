@@ -15,6 +15,7 @@ namespace raxen {
 void EquipmentTypeData::Initialize(Enum_EquipmentType type) {
   _type = type;
   _specEquipments = SpecDataManager::Instance().GetEquipmentTypeSpecData(type);
+  if (!Contains(_equippedIndex)) _equippedIndex = -1;
 
   const std::size_t size = std::max(_levels.size(), _specEquipments.size());
   PadTo(_levels, size);

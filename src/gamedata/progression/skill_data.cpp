@@ -52,6 +52,11 @@ void SkillData::Initialize() {
   PadTo(Levels, Skills().size());
   PadTo(Counts, Levels.size());
   PadTo(SkillPresets, kPresetCount);
+  for (SkillPreset& preset : SkillPresets) {
+    for (std::vector<int>* slots : {&preset.ActiveEquippedIndex, &preset.PassiveEquippedIndex}) {
+      slots->resize(SkillPreset::kSlotCount, kEmptySlot);
+    }
+  }
 }
 
 void SkillData::Describe(SaveArchive& archive) {

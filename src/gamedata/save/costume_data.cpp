@@ -19,6 +19,7 @@ void CostumeData::Describe(SaveArchive& archive) {
 void CostumeData::Initialize() {
   PadTo(_owned, SpecDataManager::Instance().GetSpecCostume().size());
   if (!_owned.empty()) _owned[0] = true;
+  if (!HasIndex(SpecDataManager::Instance().GetSpecCostume(), _equippedIndex)) _equippedIndex = 0;
   CalculateStat();
 }
 

@@ -46,6 +46,8 @@ void GuideData::Describe(SaveArchive& archive) {
   STORED(_adWatch);
 }
 
+void GuideData::Initialize() { CurrentGuideIndex = std::max(CurrentGuideIndex, 0); }
+
 const SpecGuideQuest* GuideData::CurrentGuide() const {
   return IsAllGuideFinish() ? nullptr : &Chain().at(CurrentGuideIndex);
 }

@@ -10,6 +10,7 @@ struct SpecGuideQuest;
 class GuideData final : public SaveDataBase {
  public:
   void Describe(SaveArchive& archive) override;
+  void Initialize() override;
 
   /// Null once the chain is finished.
   const SpecGuideQuest* CurrentGuide() const;

@@ -18,11 +18,11 @@ constexpr double kBaseMoveSpeed = 10;
 constexpr double kAttackRange = 7;
 constexpr double kDetectRange = 10;
 
-/// The order in which parts are initialized and told of a new day. The stage part has nothing to do in either.
+/// The order in which parts are initialized and told of a new day.
 constexpr eDataType kSetUpOrder[] = {
     eDataType::GOLDGROWTH, eDataType::STATGROWTH, eDataType::USER,    eDataType::PROMOTION, eDataType::CURRENCY,
     eDataType::EQUIPMENT,  eDataType::SKILL,      eDataType::GUIDE,   eDataType::QUEST,     eDataType::GACHA,
-    eDataType::RUNEGROWTH, eDataType::DUNGEON,    eDataType::COSTUME,
+    eDataType::RUNEGROWTH, eDataType::DUNGEON,    eDataType::COSTUME, eDataType::STAGE,
 };
 
 constexpr bool IsSinglePart(eDataType type) {

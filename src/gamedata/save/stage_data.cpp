@@ -23,6 +23,11 @@ void StageData::Describe(SaveArchive& archive) {
   STORED(HighestStageLevel);
 }
 
+void StageData::Initialize() {
+  StageLevel = ClampToTable(StageLevel);
+  HighestStageLevel = std::max(HighestStageLevel, 0);
+}
+
 int StageData::ClampToTable(int level) {
   const int last = CountOf(SpecDataManager::Instance().GetSpecStage()) - 1;
   return std::max(0, std::min(level, last));

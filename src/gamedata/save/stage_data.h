@@ -8,6 +8,8 @@ namespace raxen {
 class StageData final : public SaveDataBase {
  public:
   void Describe(SaveArchive& archive) override;
+  /// No battle could start on a stage that the table lacks, so the nearest one takes its place.
+  void Initialize() override;
 
   /// Advances past stage `level`, whose boss was beaten.
   void StageClear(int level);

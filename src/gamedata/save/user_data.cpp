@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <algorithm>
+
 #include "engine/core/numeric.h"
 #include "framework/refresh_event.h"
 #include "gamedata/ports/analytics_port.h"
@@ -34,6 +36,7 @@ void UserData::Describe(SaveArchive& archive) {
 }
 
 void UserData::Initialize() {
+  level = std::max(level, 1);
   AddDailySessionCount();
   totalSessionCount = SaturatingAdd(totalSessionCount, 1);
   TimeManager::Instance().AddOnTickCallback(*this);

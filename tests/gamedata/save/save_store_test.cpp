@@ -87,6 +87,30 @@ TEST_F(SaveStoreTest, LosingFocusAndQuittingSaveEverything) {
   EXPECT_THAT(Preferences::GetString("stage"), HasSubstr("\"StageLevel\":2"));
 }
 
+TEST_F(SaveStoreTest, AValueThatNamesNothingInTheTablesCostsOnlyItself) {
+  const struct {
+    eDataType type;
+    const char* stored;
+    const char* loaded;
+  } cases[] = {
+      {eDataType::STAGE, R"({"StageLevel":9,"HighestStageLevel":9})", R"({"StageLevel":2,"HighestStageLevel":9})"},
+      {eDataType::COSTUME, R"({"_owned":[true,true],"_equippedIndex":9})", R"([true,true,false],"_equippedIndex":0)"},
+      {eDataType::USER, R"({"level":-1,"exp":3})", R"("level":1,"exp":3)"},
+      {eDataType::GUIDE, R"({"CurrentGuideIndex":-1})", R"("CurrentGuideIndex":0)"},
+      {eDataType::SKILL, R"({"SkillPresets":[{"ActiveEquippedIndex":[1]}]})", "[1,-1,-1,-1]"},
+      {eDataType::EQUIPMENT, R"({"_gauntletTypeData":{"_equippedIndex":9}})", R"("_equippedIndex":-1}})"},
+      {eDataType::PROMOTION, R"({"PromotionDiceStatContainer":{"DiceSlotList":[{"StatType":99,"IsEmpty":false}]}})",
+       R"([{"StatType":0,"Grade":0,"IsLock":false,"IsEmpty":true})"},
+  };
+  LoadPlayer();
+  for (const auto& part : cases) Preferences::SetString(ToStorageKey(part.type), part.stored);
+  Restart();
+  ASSERT_TRUE(LoadStoredPlayer()) << Store().LoadFailure();
+  for (const auto& part : cases) {
+    EXPECT_THAT(PlayerDataManager::PlayerDataContainer().Find(part.type)->ToJson(), HasSubstr(part.loaded));
+  }
+}
+
 TEST_F(SaveStoreTest, AFailedLoadIsReportedAndOverwritesNothing) {
   LoadPlayer();
   const std::string user = Preferences::GetString("user");
