@@ -14,8 +14,8 @@ namespace raxen {
 using StoredValues = std::map<std::string, std::string, std::less<>>;
 
 /// The database file behind both stores. Each value carries a checksum, since the database checks only its own
-/// structure and would hand back a scrambled value as it is. The writes are counted, in the database and in a file beside
-/// it, since a database whose log is damaged goes back to an earlier write without a word.
+/// structure and would hand back a scrambled value as it is. The writes are counted, in the database and in a file
+/// beside it, since a database whose log is damaged goes back to an earlier write without a word.
 class StoreFile {
  public:
   enum class Health { Sound, Damaged, Unwritable };
