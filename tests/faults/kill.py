@@ -4,6 +4,7 @@
 import collections
 import functools
 import random
+import tempfile
 import time
 
 from harness import ADVANCE, SAVE, START_TIME, Game, arguments, progress, require, run_cases
@@ -86,9 +87,9 @@ def live(options, boot_seconds, history, seed, data):
     return player.longest_loss
 
 
-def time_first_boot(build, data):
+def time_first_boot(build):
     began = time.monotonic()
-    with Game(build, data) as game:
+    with tempfile.TemporaryDirectory() as data, Game(build, data) as game:
         progress(game.boot())
     return time.monotonic() - began
 
@@ -96,7 +97,7 @@ def time_first_boot(build, data):
 def main():
     options = arguments(__doc__)
     history, players = (SHORT_HISTORY, 1) if options.short else (LONG_HISTORY, 100)
-    boot_seconds = min(run_cases([(options.only, functools.partial(time_first_boot, options.build))], options))
+    boot_seconds = time_first_boot(options.build)
     seeds = range(options.seed * 1000, options.seed * 1000 + players)
     cases = [(f"player {seed}", functools.partial(live, options, boot_seconds, history, seed)) for seed in seeds]
     losses = run_cases(cases, options)
