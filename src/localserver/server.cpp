@@ -13,6 +13,16 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxRequestBytes = 4 * 1024 * 1024;
 
+/// The library holds only a declared length against its limit: a body in chunks, compressed or of no declared length
+/// could grow without end.
+httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+  const bool isBounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+                         !request.has_header("Content-Encoding");
+  if (request.method == "GET" || isBounded) return httplib::Server::HandlerResponse::Unhandled;
+  response.status = 400;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 struct Server::Listener {
@@ -29,6 +39,7 @@ Server::Server(Handler handler) : _listener(std::make_unique<Listener>()) {
   http.set_keep_alive_max_count(1);
   http.set_tcp_nodelay(true);
   http.set_payload_max_length(kMaxRequestBytes);
+  http.set_pre_routing_handler(RefuseUnboundedBody);
   // The library's default options would let another process share the port.
   http.set_socket_options([](socket_t) {});
 
