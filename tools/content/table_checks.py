@@ -1,5 +1,7 @@
 """What the game assumes of its tables beyond the types of their columns."""
 
+from collections import Counter
+
 KINDS = ("Weapon", "Ring", "Amulet", "Gauntlet")
 DROPS = {"Weapon": "weapon", "Ring": "ring", "Amulet": "neckless", "Gauntlet": "gauntlet"}
 
@@ -59,7 +61,10 @@ GUIDE_NEEDS = {
     "Guide_RuneGrowth": "Rune",
 }
 
+GUIDE_KEYS = {"Goblin": "Ticket1", "Cave": "Ticket2", "BlackDragon": "Ticket3", "Tower": "Ticket4"}
+
 BOSS_REWARD_FACTOR = 100
+UNLISTED_SKILL = 13
 GOBLIN_TYPE = 36
 ACTIVE_SKILLS, SKILLS, SETS = 18, 29, 4
 
@@ -72,6 +77,7 @@ def check_tables(tables, schema, report):
     _check_equipment(tables, items, list(schema.enums["Enum_ItemGrade"]), report)
     _check_rewards(tables, items, schema, report)
     _check_guide(tables, schema, report)
+    _check_guide_prices(tables, dict(enumerate(schema.enums["Enum_CurrencyType"])), report)
 
 
 def _check_rising(rows, column, report):
@@ -167,6 +173,8 @@ def _check_rewards(tables, items, schema, report):
     for row in tables.SpecQuest + tables.SpecGuideQuest:
         known = row.rewardIndex < len(targets.get(row.rewardType, [0]))
         report.expect(known, row.origin, f"rewardIndex: there is no {row.rewardType} {row.rewardIndex}")
+        usable = (row.rewardType, row.rewardIndex) != ("Skill", UNLISTED_SKILL)
+        report.expect(usable, row.origin, "the skill screen does not list that skill")
         report.expect(row.requireProgress and row.rewardCount, row.origin, "a quest asks for something and pays")
     for row in tables.SpecQuest:
         report.expect(row.questType <= 2, row.origin, "questType is 0, 1 or 2")
@@ -191,3 +199,39 @@ def _check_guide(tables, schema, report):
             reached["Awaken"] = row.requireProgress
     unused = schema.enums["Enum_GuideType"].keys() - {row.type for row in tables.SpecGuideQuest}
     report.expect(not unused, tables.SpecGuideQuest[-1].origin, f"the chain never teaches {', '.join(sorted(unused))}")
+
+
+def _check_guide_prices(tables, currencies, report):
+    """Walks the chain with a purse that holds only the chain's own rewards. Gold and enchant stones are left out: every
+    kill pays them, and what an item's level costs depends on the luck of the summon."""
+    purse, done = Counter(), Counter()
+    for row in tables.SpecGuideQuest:
+        currency, price = _guide_price(tables, row, done)
+        report.expect(purse[currency] >= price, row.origin, f"earlier rewards leave less than {price} {currency}")
+        purse[currency] -= price
+        paid = currencies.get(row.rewardIndex) if row.rewardType == "Currency" else row.rewardType
+        purse[paid] += row.rewardCount
+        done[row.type] = row.requireProgress
+
+
+def _guide_price(tables, row, done):
+    """What a task costs on top of the tasks before it, as (currency, amount)."""
+    kind, _, what = row.type.removeprefix("Guide_").partition("_")
+    more = max(0, row.requireProgress - done[row.type])
+    if kind == "Gacha":
+        offer = next(offer for offer in tables.SpecGachaType if offer.gachaType == f"{what}Gacha")
+        big, rest = divmod(more, offer.bigGachaAmount)
+        return "Gem", big * offer.bigGachaPrice + -(-rest // offer.smallGachaAmount) * offer.smallGachaPrice
+    if kind == "Dungeon":
+        return GUIDE_KEYS[what], row.requireProgress
+    if kind == "LevelGrowth":
+        return "LevelUpStat", more * tables.SpecLevelUpStatGrowth[0].costPerLevel
+    if kind == "RuneGrowth":
+        return "Rune", row.requireProgress
+    if what in ("LevelUpAll", "Promotion") and kind == "PromotionGrowth":
+        rank = done["Guide_PromotionGrowth_Promotion"] if what == "LevelUpAll" else row.requireProgress - 1
+        cap = tables.SpecPromotion[min(rank, len(tables.SpecPromotion) - 1)].upgradeMaxLevel
+        levels = sum(range(done["upgrades"] + 1, cap + 1))
+        done["upgrades"] = cap
+        return "PromotionStone", levels * sum(each.requrieAmountPerLevel for each in tables.SpecPromotionUpgrade)
+    return None, 0

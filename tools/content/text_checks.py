@@ -13,7 +13,9 @@ FONT = Path("/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf")
 
 # A literal in the code counts as a key when it is handed straight to Localize, or when it is named like one.
 LOOKUP = re.compile(r'(?:Localize::GetString(?:Format)?\(|SetLocalizeText\([^,;"]+,)\s*"(\w+)"\s*[,)]')
-NAMED_LIKE_A_KEY = re.compile(r'"((?:UI[A-Z][A-Za-z]*|PlayerPower|Dialouge)_\w*[A-Za-z0-9])"')
+NAMED_LIKE_A_KEY = re.compile(r'"((?:UI[A-Z_]|PlayerPower|Dialouge_)(?:\w*[A-Za-z0-9])?)"')
+# Objects bear the names of their classes, and those are no keys.
+CLASS_NAME = re.compile(r"\bclass (UI\w+)")
 
 
 def check_texts(root, texts, tables, schema, report):
@@ -58,11 +60,14 @@ def _table_keys(tables, schema):
 
 
 def _literal_keys(root):
-    for path in sorted(path for path in (root / "src").rglob("*") if path.suffix in (".h", ".cpp")):
-        code = path.read_text(encoding="utf-8")
+    paths = sorted(path for path in (root / "src").rglob("*") if path.suffix in (".h", ".cpp"))
+    sources = {path: path.read_text(encoding="utf-8") for path in paths}
+    classes = {name for code in sources.values() for name in CLASS_NAME.findall(code)}
+    for path, code in sources.items():
         found = {match[1]: match.start(1) for pattern in (LOOKUP, NAMED_LIKE_A_KEY) for match in pattern.finditer(code)}
         for key, position in found.items():
-            yield Origin(str(path.relative_to(root)), str(code.count("\n", 0, position) + 1)), key
+            if key not in classes:
+                yield Origin(str(path.relative_to(root)), str(code.count("\n", 0, position) + 1)), key
 
 
 def _check_glyphs(texts, report):
