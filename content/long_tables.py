@@ -22,6 +22,8 @@ AREAS = (
     ((18, 22, 19, 21, 20, 23), 33, 40),
     ((24, 26, 25, 27, 29, 28), 34, 41),
 )
+# By the stage within an area: how many monster levels its lord stands above an ordinary boss.
+LORD_LEVELS = {4: 1, 9: 2}
 CAVE_DWELLERS = ((35, 2, 22), (35, 12, 18), (35, 24, 28))
 
 # Of each kind: its main curve and the stats that owning an item gives, the second from grade B and the third from S.
@@ -70,8 +72,8 @@ def stages(curves, gates):
             monsterLevels=[level, level + 1],
             monsterTypes=roamers[max(0, arrived - 4) : arrived],
             miniBossLevel=level + 1,
-            bossLevel=level + 1 if step == 9 else level,
-            bossType=lord if step % 5 == 4 else boss,
+            bossLevel=level + LORD_LEVELS.get(step, 0),
+            bossType=lord if step in LORD_LEVELS else boss,
             exp=whole(curves.stage_exp(stage)),
             gold=whole(curves.stage_gold(stage)),
             diceProb=tidy(curves.dice_chance(stage)),
