@@ -79,6 +79,12 @@ void Finger::Hold(Vec2 point, double seconds) {
   Send({Event::PointerUp, point});
 }
 
+void Finger::HoldWhile(Vec2 point, const std::function<bool()>& condition, double seconds) {
+  Send({Event::PointerDown, point});
+  WaitUntil(std::not_fn(condition), seconds);
+  Send({Event::PointerUp, point});
+}
+
 void Finger::Drag(Vec2 from, Vec2 to) {
   Send({Event::PointerDown, from});
   for (int frame = 1; frame <= kDragFrames; ++frame) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "diary.h"
+#include "hands.h"
+
+namespace raxen {
+
+/// A simple, sensible player for one sitting. He acts by touch alone, though he reads the saves rather than the screen
+/// to make up his mind. He follows the guide first, runs his errands every so often, challenges bosses until one beats
+/// him, spends his dungeon keys then, and comes back to the boss when he has grown or lost patience.
+class Player {
+ public:
+  Player(Finger& finger, Diary& diary) : _finger(finger), _hands(finger), _diary(diary) {}
+
+  /// Plays until that minute of the diary's play time, or until the game is finished.
+  void PlayUntil(double minute);
+
+ private:
+  /// When a fight that was lost is worth another try.
+  struct Rematch {
+    double minute = 0;
+    double damage = 0;
+
+    bool IsDue(double now) const;
+  };
+
+  void TakeStep();
+  void WatchIntro();
+  /// Returns whether the arrow asked for a tap.
+  bool FollowTutorial();
+  void ClaimTask();
+  void RunErrand();
+
+  bool WantsBoss() const;
+  void ChallengeBoss();
+  void WatchBossFight();
+
+  bool WantsPromotion() const;
+  void ChallengePromotion();
+
+  /// The index of a dungeon to go to now, or -1.
+  int ChooseDungeon() const;
+  void VisitDungeon(int index);
+  void Sweep(int index);
+  void OpenDungeon(int index);
+
+  /// Sits through a battle away from the stage, and leaves its result.
+  void WatchBattle();
+
+  double Now() const { return _diary.now.minute; }
+
+  Finger& _finger;
+  Hands _hands;
+  Diary& _diary;
+  int _tutorialTaps = 0;
+  int _errand = 0;
+  double _nextErrands = 0;
+  bool _hasLost = false;
+  Rematch _boss, _promotion;
+  std::array<Rematch, 4> _dungeons;
+};
+
+}  // namespace raxen
