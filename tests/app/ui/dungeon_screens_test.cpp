@@ -137,7 +137,7 @@ TEST_F(DungeonScreensTest, NeitherThePickerNorTheResultPassesTheLastFloor) {
     finger.Tap("OnClickEnterButton");
     EXPECT_EQ(Battles().CurrentBattle()->Level(), last - 1);
 
-    for (const char* offer : {"Next floor", "Retry"}) {
+    for (const char* offer : {"Next Floor", "Retry"}) {
       Battles().StartBattle();
       Win();
       finger.Wait(3);
