@@ -38,7 +38,8 @@ void UI_UserLevel::OnFrame() {
 void UI_UserLevel::ShowExp() {
   _lastValue = _userData->exp;
   _sliderUserExp->SetValue(_lastValue);
-  _txtGaugeValue->SetText(Format("{0} / {1}", FloatExtension::ToUnitString(_sliderUserExp->Value()),
+  // A level-up may leave less than one point, which the Korean number text would log as an error.
+  _txtGaugeValue->SetText(Format("{0} / {1}", FloatExtension::ToUnitString(std::floor(_sliderUserExp->Value())),
                                  FloatExtension::ToUnitString(_sliderUserExp->MaxValue())));
 }
 
