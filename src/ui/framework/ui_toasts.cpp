@@ -33,9 +33,11 @@ void UI_Toast_PlayerPower::Refresh(std::string_view key) {
   PlayerDataContainer& player = PlayerDataManager::PlayerDataContainer();
   const double power = player.GetPlayerPower();
   const double change = power - player.LastPlayerPower;
+  // The Korean number text would log a fraction of a point as an error.
+  const double size = std::abs(change) < 1 ? 0 : std::abs(change);
   _txtPlayerPower->SetText(DoubleExtension::ToUnitString(power) +
                            (change > 0 ? " <color=#00FF20><size=28>(+" : " <color=#B90E0A><size=28>(-") +
-                           DoubleExtension::ToUnitString(std::abs(change)) + ")</size></color>");
+                           DoubleExtension::ToUnitString(size) + ")</size></color>");
   player.CachePlayerPower();
 }
 

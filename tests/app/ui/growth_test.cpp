@@ -35,6 +35,14 @@ class GrowthTest : public GameTest {
   std::vector<Report>* reports = nullptr;
 };
 
+TEST_F(GrowthTest, PointsFromALevelGainedBehindTheScreenCanBeSpentAtOnce) {
+  SetAmount(Enum_CurrencyType::LevelUpStat, 0);
+  UI_Player::Instance().OpenLevelStatGrowth();
+  PlayerDataManager::UserData().AddExp(PlayerDataManager::UserData().GetNextLevelExp());
+  finger.Tap("_btnLevelup");
+  EXPECT_EQ(PlayerDataManager::StatGrowthData().GetLevel(0), 1);
+}
+
 TEST_F(GrowthTest, EachPressIsReportedOnceAndAHoldStopsWhenTheGoldRunsOut) {
   GoldGrowthData preview;
   std::vector<double> prices;

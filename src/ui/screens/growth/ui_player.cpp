@@ -84,7 +84,8 @@ void UI_Player::CloseAllPanel() {
 }
 
 void UI_Player::OnGameEvent(RefreshEvent e) {
-  if (e.Type == Enum_RefreshEventType::PlayerGrowth) Refresh();
+  // The fight goes on behind the screen, and a new level brings points to spend.
+  if (e.Type == Enum_RefreshEventType::PlayerGrowth || e.Type == Enum_RefreshEventType::LevelUp) Refresh();
 }
 
 void UI_Player::OnCreate() {
