@@ -1,5 +1,7 @@
 #include "ui/framework/ui_currency.h"
 
+#include <cmath>
+
 #include "engine/core/numeric.h"
 #include "framework/asset_manager.h"
 #include "framework/number_text.h"
@@ -19,7 +21,8 @@ void UI_Currency_Slot::Init(Enum_CurrencyType type) {
 }
 
 void UI_Currency_Slot::Refresh() {
-  if (_currencyData != nullptr) _txtAmount->SetText(DoubleExtension::ToUnitString(_currencyData->GetAmount(_data)));
+  // Bonuses leave fractions in a balance, and the Korean number text would log a last one as an error.
+  if (_currencyData != nullptr) _txtAmount->SetText(DoubleExtension::ToUnitString(std::floor(_currencyData->GetAmount(_data))));
 }
 
 void UI_Currency_Slot::OnPointerClick() { UI_Popup_ItemInfo::Instance().Open(_data); }
