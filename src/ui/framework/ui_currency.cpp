@@ -22,7 +22,8 @@ void UI_Currency_Slot::Init(Enum_CurrencyType type) {
 
 void UI_Currency_Slot::Refresh() {
   // Bonuses leave fractions in a balance, and the Korean number text would log a last one as an error.
-  if (_currencyData != nullptr) _txtAmount->SetText(DoubleExtension::ToUnitString(std::floor(_currencyData->GetAmount(_data))));
+  if (_currencyData != nullptr)
+    _txtAmount->SetText(DoubleExtension::ToUnitString(std::floor(_currencyData->GetAmount(_data))));
 }
 
 void UI_Currency_Slot::OnPointerClick() { UI_Popup_ItemInfo::Instance().Open(_data); }
