@@ -10,6 +10,7 @@
 #include "gamedata/save/option_manager.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/spec/spec_data_manager.h"
+#include "ui/screens/growth/ui_player_gold_growth.h"
 
 namespace raxen {
 namespace {
@@ -164,25 +165,12 @@ void VisitGrowth(Hands& hands, GrowthTab tab, std::string_view panel) {
   if (!Finger::Find(panel)) hands.Tap({"UI_Player", "SelectPopup", tab});
 }
 
-int RankNeeded(Enum_UpgradeStat stat) {
-  const auto& gates = Spec().GetSpecPlayerGrowthSystemValue().at(0);
-  switch (stat) {
-    case Enum_UpgradeStat::healthStealLevel:
-      return gates.goldDrainLifeRequirePromotionLevel;
-    case Enum_UpgradeStat::superCriticalChanceLevel:
-      return gates.goldSuperCriticalPercentRequirePromotionLevel;
-    case Enum_UpgradeStat::superCriticalDamageLevel:
-      return gates.goldSuperCriticalDamageRequirePromotionLevel;
-    default:
-      return 0;
-  }
-}
-
 bool HasNextLevel(int row) { return Saved::GoldGrowthData().IsEnableLevelUp(static_cast<Enum_UpgradeStat>(row)); }
 
 double GoldPrice(int row) {
   const auto stat = static_cast<Enum_UpgradeStat>(row);
-  const bool isOnSale = HasNextLevel(row) && Saved::PromotionData().CurrentPromotionLevel() >= RankNeeded(stat);
+  const bool isOnSale = HasNextLevel(row) && Saved::PromotionData().CurrentPromotionLevel() >=
+                                                 UI_Player_GoldGrowth_Slot::RequiredPromotionLevel(stat);
   return isOnSale ? Saved::GoldGrowthData().GetPrice(stat) : kNever;
 }
 

@@ -45,7 +45,7 @@ void UI_Player_GoldGrowth_Slot::Refresh() {
   _onMaxLevel->SetActive(!hasNext);
   _btnLevelup->Object().SetActive(hasNext);
 
-  const int required = RequiredPromotionLevel();
+  const int required = RequiredPromotionLevel(_upgradeType);
   const bool isLocked = PlayerDataManager::PromotionData().CurrentPromotionLevel() < required;
   _onLockObj->SetActive(isLocked);
   if (isLocked) Localize::SetLocalizeText(*_txtUnlockCondition, "UIGrowth_Gold_Condition", RankGrade(required));
@@ -73,9 +73,9 @@ std::string UI_Player_GoldGrowth_Slot::GetStatName(Enum_UpgradeStat type) {
 
 int UI_Player_GoldGrowth_Slot::Level() const { return PlayerDataManager::GoldGrowthData().GetLevel(_upgradeType); }
 
-int UI_Player_GoldGrowth_Slot::RequiredPromotionLevel() const {
+int UI_Player_GoldGrowth_Slot::RequiredPromotionLevel(Enum_UpgradeStat type) {
   const auto& gates = SpecDataManager::Instance().GetSpecPlayerGrowthSystemValue().at(0);
-  switch (_upgradeType) {
+  switch (type) {
     case Enum_UpgradeStat::healthStealLevel:
       return gates.goldDrainLifeRequirePromotionLevel;
     case Enum_UpgradeStat::superCriticalChanceLevel:

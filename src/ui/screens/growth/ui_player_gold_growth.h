@@ -19,10 +19,11 @@ class UI_Player_GoldGrowth_Slot final : public GrowthRow {
   void RefreshLevelUpButton();
   void OnClickButtonLevelUp() override;
   static std::string GetStatName(Enum_UpgradeStat type);
+  /// The rank at which a stat goes on sale.
+  static int RequiredPromotionLevel(Enum_UpgradeStat type);
 
  private:
   int Level() const override;
-  int RequiredPromotionLevel() const;
   std::string Describe(double value) const;
 
   Enum_UpgradeStat _upgradeType;
