@@ -117,3 +117,10 @@ void Window::SavePng(const std::string& path) const {
 void Window::Present() { SDL_GL_SwapWindow(_parts->window); }
 
 }  // namespace raxen
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver and the desktop bus keep a few blocks for good. With the driver left loaded, LeakSanitizer sees
+// that it still holds its own, and goes on reporting ours.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif

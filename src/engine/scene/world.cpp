@@ -96,6 +96,8 @@ void World::RunStarts() {
 void World::RunStep(Component::Step step) {
   static constexpr void (Component::*kSteps[])() = {&Component::OnFixedStep, &Component::OnFrame,
                                                     &Component::OnLateFrame};
+  // In a local: with its bounds check, g++ 12 miscompiles a call straight through the table's element.
+  const auto run = kSteps[step];
   RunStarts();
   auto& list = _stepLists[step];
   int32_t kept = 0;
@@ -108,7 +110,7 @@ void World::RunStep(Component::Step step) {
 
   // What is activated from here on joins the list's end, and has its first step the next time.
   for (int32_t i = 0; i < kept; ++i) {
-    if (Component* component = list[i]) Guarded([&] { (component->*kSteps[step])(); });
+    if (Component* component = list[i]) Guarded([&] { (component->*run)(); });
   }
 }
 
