@@ -1,12 +1,11 @@
 #include "devtools/debug_options.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "battle/battles/battle_manager.h"
 #include "battle/skills/player_skill_manager.h"
+#include "devtools/number_input.h"
 #include "engine/core/numeric.h"
 #include "framework/debug.h"
 #include "framework/refresh_event.h"
@@ -27,11 +26,9 @@ constexpr int kFinishedQuestProgress = 999999;
 
 template <class Number>
 bool Parse(std::string_view text, Number& value) {
-  Number parsed{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), parsed);
-  if (error != std::errc() || end != text.end() || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
+  const std::optional<Number> parsed = ParseNumber<Number>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 /// A part's name, or the sum of several parts' flags.

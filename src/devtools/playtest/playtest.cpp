@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "devtools/debug_options.h"
+#include "devtools/dev_tools.h"
 #include "devtools/playtest/game_state.h"
 #include "devtools/playtest/playtest_options.h"
 #include "engine/engine.h"
@@ -87,6 +88,7 @@ void Playtest::Prepare(const PlaytestOptions& options, std::vector<std::string>&
     Log::WriteToStandardError(level, message);
     if (level >= LogLevel::Error) errors.emplace_back(message);
   });
+  InstallDevTools();
 }
 
 Playtest::Playtest(Engine& engine, VirtualClock& clock, std::vector<std::string>& errors)

@@ -17,7 +17,8 @@ class Playtest {
  public:
   enum class Outcome { GoOn, Quit, Restart, Kill };
 
-  /// Makes the device what the options say and the run repeatable, and copies logged errors into `errors`.
+  /// Makes the device what the options say and the run repeatable, copies logged errors into `errors`, and installs
+  /// the developers' tools.
   static void Prepare(const PlaytestOptions& options, std::vector<std::string>& errors);
 
   Playtest(Engine& engine, VirtualClock& clock, std::vector<std::string>& errors);

@@ -29,7 +29,7 @@ Window Node::Dialog(Size size) const {
 Window Node::Screen(std::string_view titleKey, Handler<> onClose) const {
   const Node frame = AddFrame(*this, kGap).Sized(kScreenSize.x, kScreenSize.y);
   const Window window(AddHeader(frame), frame);
-  window.Title(titleKey).Fill({.left = kGap}).Align(anchor::kLeft);
+  if (!titleKey.empty()) window.Title(titleKey).Fill({.left = kGap}).Align(anchor::kLeft);
   window.CloseButton(std::move(onClose));
   return window;
 }

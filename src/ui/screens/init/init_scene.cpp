@@ -13,7 +13,6 @@
 namespace raxen {
 namespace {
 
-constexpr const char* kMainScene = "2_Main";
 constexpr float kSlideSeconds = 0.25f;
 
 }  // namespace

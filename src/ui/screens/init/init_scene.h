@@ -5,6 +5,9 @@
 
 namespace raxen {
 
+/// The scene that the start-up leads to.
+inline constexpr char kMainScene[] = "2_Main";
+
 struct EFLoginData;
 
 /// The start-up screen: the logo, the boot's progress, the version and the user id. It reports the first steps of the
