@@ -15,10 +15,11 @@ PATIENCE_SECONDS = 120
 WINDOW_SIZE = (1000, 700)
 
 
-def quit_button():
-    """Where the quit question's OK button is in a window of that size."""
-    script = 'await 30 /scene == "2_Main"\nwait 1\nback\nuntil m_OKButton 2\nwait 1\nscreen\n'
+def quit_button(data):
+    """Where the quit question's OK button is in a window of that size. Leaves a player past the intro in `data`."""
+    script = 'await 30 /scene == "2_Main"\ndebug CompleteGuide\nwait 1\nback\nuntil m_OKButton 2\nwait 1\nscreen\n'
     command = [BUILD / "raxen-playtest", "--lang", "en", "--size", "{}x{}".format(*WINDOW_SIZE)]
+    command += ["--data", data, "--now", str(int(time.time()))]
     widgets = json.loads(subprocess.run(command, input=script, stdout=subprocess.PIPE, text=True, check=True).stdout)
     x, y, width, height = next(w["rect"] for w in widgets if "UI_Popup_OK" in w["path"] and w["text"] == "OK")
     return x + width // 2, y + height // 2
@@ -56,15 +57,17 @@ class RealWindow(unittest.TestCase):
         self.assertIn(complaint, errors)
 
     def test_the_back_key_and_a_click_quit_a_resized_game(self):
-        button = quit_button()
+        button = quit_button(Path(self.environment["XDG_DATA_HOME"], "Emberfox", "Raxen"))
         game, window = self.open_window()
         self.assertIn("1280x720", self.xdotool("getwindowgeometry", window))
         self.xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *WINDOW_SIZE)
         self.xdotool("windowfocus", "--sync", window, "mousemove", *button)
-        # Nothing outside tells when the boot is over, so ask until the game answers.
+        # Nothing outside tells when the boot is over, so ask until the game answers, ever more slowly for a slow one.
         deadline = time.monotonic() + PATIENCE_SECONDS
+        pause = 0.5
         while game.poll() is None and time.monotonic() < deadline:
-            self.xdotool("key", "Escape", "sleep", 1, "click", 1, "sleep", 0.5)
+            self.xdotool("key", "Escape", "sleep", pause, "click", 1, "sleep", pause, "click", 1, "sleep", pause)
+            pause *= 1.3
         self.assertIsNotNone(game.poll(), "the game never quit")
         self.assert_ends(game, 0)
 

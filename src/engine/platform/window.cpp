@@ -123,4 +123,5 @@ void Window::Present() { SDL_GL_SwapWindow(_parts->window); }
 // that it still holds its own, and goes on reporting ours.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
