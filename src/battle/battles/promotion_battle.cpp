@@ -40,29 +40,29 @@ void PromotionBattle::OnCreate() {
 std::string PromotionBattle::GetBattleTitle() const { return Localize::GetString("UI_Growth_Awakening_Battle"); }
 
 void PromotionBattle::OnBattleInit() {
-  _stageSpecData = &SpecDataManager::Instance().GetSpecPromotionStage().at(Level());
-  SetTimeLimit(static_cast<float>(_stageSpecData->timeLimit));
+  stageSpecData = &SpecDataManager::Instance().GetSpecPromotionStage().at(Level());
+  SetTimeLimit(static_cast<float>(stageSpecData->timeLimit));
 
   const Vec3 arena = _player->Position() + Vec3(_monsterSpawnOffsetX, 0);
   BackgroundManager::Instance().SetPromotionBackground(false);
   EnterArena(arena);
   PlayerDataManager::GuideData().ProgressGuide(Enum_GuideType::Guide_PromotionGrowth_BattleEnter, 1);
   SpawnBoss(arena);
-  StartSequence(PlayBossIntro(_promotionMonsterObject, kIntro));
+  StartSequence(PlayBossIntro(promotionMonsterObject, kIntro));
 }
 
 void PromotionBattle::SpawnBoss(Vec3 position) {
-  const int level = NearestRow(SpecDataManager::Instance().GetSpecStage(), _stageSpecData->stageLevel).bossLevel;
-  _promotionMonsterObject = &dynamic_cast<ArenaBossObject&>(
+  const int level = NearestRow(SpecDataManager::Instance().GetSpecStage(), stageSpecData->stageLevel).bossLevel;
+  promotionMonsterObject = &dynamic_cast<ArenaBossObject&>(
       MonsterObjectFactory::Instance().Make(Enum_MonsterType::PromotionBossMonster, kBlueDragonSkeleton, level));
-  _promotionMonsterObject->SetPosition(position);
-  _monsterObjects.push_back(_promotionMonsterObject);
+  promotionMonsterObject->SetPosition(position);
+  _monsterObjects.push_back(promotionMonsterObject);
 }
 
 void PromotionBattle::OnBattleStart() { BattleHud().StageAlertEnter(GetBattleTitle()); }
 
 void PromotionBattle::OnGameEvent(MonsterEvent e) {
-  if (e.Type != Enum_MonsterEventType::Death || e.monster != _promotionMonsterObject || !IsUndecided()) return;
+  if (e.Type != Enum_MonsterEventType::Death || e.monster != promotionMonsterObject || !IsUndecided()) return;
   SoundManager::Instance().OnBossMonsterDeath();
   BattleManager::Instance().ClearBattle();
 }

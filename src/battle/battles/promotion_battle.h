@@ -31,8 +31,8 @@ class PromotionBattle final : public Battle, public GameEventListener<MonsterEve
   Task<> LeaveInDefeat();
   Task<> OfferPromotionPanel();
 
-  const SpecPromotionStage* _stageSpecData = nullptr;
-  ArenaBossObject* _promotionMonsterObject = nullptr;
+  const SpecPromotionStage* stageSpecData = nullptr;
+  ArenaBossObject* promotionMonsterObject = nullptr;
 };
 
 }  // namespace raxen

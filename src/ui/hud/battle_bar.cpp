@@ -1,7 +1,10 @@
 #include "ui/hud/battle_bar.h"
 
+#include <memory>
+
 #include "battle/battles/battle_manager.h"
 #include "battle/presentation/healthbar.h"
+#include "engine/async/waits.h"
 #include "engine/render/sprite.h"
 #include "gamedata/spec/localize.h"
 #include "ui/framework/ui_popup_ok.h"
@@ -26,6 +29,17 @@ Slider& AddLevel(kit::Node slot, Color color) {
   auto& slider = fill.AddComponent<Slider>();
   slider.SetFill(fill.GetComponent<Image>());
   return slider;
+}
+
+bool HasEnded(int battleID) {
+  const BattleManager& battles = BattleManager::Instance();
+  return battles.BattleID() != battleID || battles.IsBattleDecided();
+}
+
+/// The dialog is shared: `question` lives only for as long as it still asks this one.
+Task<> WithdrawWhenEnded(int battleID, std::weak_ptr<Action> question) {
+  while (!HasEnded(battleID)) co_await NextFrame();
+  if (!question.expired()) UI_Popup_OK::Instance().OnClickCancel();
 }
 
 }  // namespace
@@ -77,14 +91,16 @@ void ShowBattleTitle(Text& title) {
 }
 
 void AskToGiveUp(Action onConfirm) {
-  const auto giveUp = [battleID = BattleManager::Instance().BattleID(), onConfirm = std::move(onConfirm)] {
-    BattleManager& battles = BattleManager::Instance();
-    if (battles.BattleID() != battleID || battles.IsBattleDecided()) return;
-    onConfirm();
-    battles.GiveUpBattle();
+  const int battleID = BattleManager::Instance().BattleID();
+  const auto confirm = std::make_shared<Action>(std::move(onConfirm));
+  const auto giveUp = [battleID, confirm] {
+    if (HasEnded(battleID)) return;
+    (*confirm)();
+    BattleManager::Instance().GiveUpBattle();
   };
-  UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_GiveUp"), Localize::GetString("UIPopup_GiveUp_Desc"),
-                               giveUp, [] {});
+  UI_Popup_OK& dialog = UI_Popup_OK::Instance();
+  dialog.Open(Localize::GetString("UIPopup_GiveUp"), Localize::GetString("UIPopup_GiveUp_Desc"), giveUp, [] {});
+  dialog.StartRoutine(WithdrawWhenEnded(battleID, confirm));
 }
 
 }  // namespace raxen

@@ -38,8 +38,8 @@ kit::Node AddSubBar(kit::Node root, int line, std::string_view icon, kit::Field<
 /// Writes the title of the current battle.
 void ShowBattleTitle(Text& title);
 
-/// Asks whether to leave the fight. A yes calls `onConfirm` and gives the battle up, unless that battle has come to
-/// its end while the question was open.
+/// Asks whether to leave the fight. A yes calls `onConfirm` and gives the battle up. The question is withdrawn if
+/// the fight comes to its end first.
 void AskToGiveUp(Action onConfirm);
 
 }  // namespace raxen

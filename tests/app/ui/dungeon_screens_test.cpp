@@ -6,6 +6,7 @@
 #include "gamedata/save/stage_data.h"
 #include "support/game_test.h"
 #include "ui/framework/popup_stack.h"
+#include "ui/framework/ui_popup_ok.h"
 #include "ui/screens/dungeon/ui_dungeon_enter_popup.h"
 
 namespace raxen {
@@ -123,6 +124,22 @@ TEST_F(DungeonScreensTest, TheResultGoesWhenTheBattleIsSwitchedBehindIt) {
   Battles().MoveToStageBattle();
   ExpectTheStageAndNothingElse();
   EXPECT_EQ(Tickets(kGoblin), 2);
+}
+
+TEST_F(DungeonScreensTest, TheQuestionWhetherToGiveUpGoesWithItsRunButNoOtherDoes) {
+  SetTickets(kGoblin, 3);
+  for (const bool isReplaced : {false, true}) {
+    Dungeons().TryEnter(kGoblin, 0);
+    finger.Wait(0.5);
+    finger.Tap("OnClickExitButton");
+    if (isReplaced) UI_Popup_OK::Instance().OpenCurrencyNotEnough();
+    Battles().TimeOver();
+    finger.Wait(1);
+    EXPECT_EQ(Shows("UI_Popup_OK"), isReplaced);
+    if (isReplaced) finger.Tap("UI_Popup_OK/OnClickOk");
+    finger.Tap("UI_Dungeon_ExitPopup/OnClickExitButton");
+    ExpectTheStageAndNothingElse();
+  }
 }
 
 TEST_F(DungeonScreensTest, NeitherThePickerNorTheResultPassesTheLastFloor) {

@@ -48,11 +48,11 @@ void UI_Costume_Slot::Refresh() {
   _alarm->SetActive(AlarmManager::Instance().IsNewCostume(index));
 
   Localize::SetLocalizeText(*_txtName, Format("Costume_{0:D2}", index));
-  _statTexts[0]->InitStat(_data->statType1, _data->statValue1);
-  _statTexts[1]->InitStat(_data->statType2, _data->statValue2);
-  _statTexts[2]->InitStat(_data->statType3, _data->statValue3);
-  _statTexts[3]->InitStat(_data->statType4, _data->statValue4);
-  _statTexts[4]->InitStat(_data->statType5, _data->statValue5);
+  statText1->InitStat(_data->statType1, _data->statValue1);
+  statText2->InitStat(_data->statType2, _data->statValue2);
+  statText3->InitStat(_data->statType3, _data->statValue3);
+  statText4->InitStat(_data->statType4, _data->statValue4);
+  statText5->InitStat(_data->statType5, _data->statValue5);
 }
 
 void UI_Costume_Slot::Select() { _imgSelected->SetActive(true); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/refresh_event.h"
 #include "gamedata/spec/spec_enums.h"
 #include "ui/framework/ui_base_content.h"
@@ -44,7 +42,11 @@ class UI_Costume_Slot final : public UI_BaseSlot<const SpecCostume*> {
   SceneObject* _notOwned = nullptr;
   Button* _btnEquip = nullptr;
   SceneObject* _alarm = nullptr;
-  std::vector<UI_Costume_Stat*> _statTexts;
+  UI_Costume_Stat* statText1 = nullptr;
+  UI_Costume_Stat* statText2 = nullptr;
+  UI_Costume_Stat* statText3 = nullptr;
+  UI_Costume_Stat* statText4 = nullptr;
+  UI_Costume_Stat* statText5 = nullptr;
 };
 
 /// The costumes that promotions bring. None is for sale, and one that the table marks so is not listed.

@@ -23,7 +23,11 @@ void UI_Costume_Slot::Layout(kit::Node root) {
   root.Text(Type::Number, FIELD(_txtName)).Height(48).Tint(kit::kGold);
   auto bonuses = root.Column(0).Grow().Padding(kit::kTightGap, 0);
   bonuses.Label(Type::Fine, "UICostume_NoOption").Bind(FIELD(_txtNoOption)).Tint(kit::kDim);
-  for (int line = 0; line < 5; ++line) bonuses.Part(FIELD(_statTexts));
+  bonuses.Part(FIELD(statText1));
+  bonuses.Part(FIELD(statText2));
+  bonuses.Part(FIELD(statText3));
+  bonuses.Part(FIELD(statText4));
+  bonuses.Part(FIELD(statText5));
 
   root.Primary(FIELD(_btnEquip), "UICostume_Wear", HANDLER(OnClickEquipmentButton)).Hidden();
   const auto addState = [&](kit::Field<SceneObject> field, std::string_view mark, std::string_view key, Color color) {

@@ -1,12 +1,10 @@
 #include "ui/screens/dungeon/ui_dungeon.h"
 
-#include "battle/battles/battle_manager.h"
 #include "engine/core/numeric.h"
 #include "gamedata/save/dungeon_data.h"
 #include "gamedata/save/player_data_manager.h"
-#include "gamedata/spec/localize.h"
 #include "ui/framework/ui_currency.h"
-#include "ui/framework/ui_popup_ok.h"
+#include "ui/screens/content_warning.h"
 #include "ui/screens/dungeon/ui_dungeon_enter_popup.h"
 #include "ui/screens/dungeon/ui_dungeon_panel.h"
 
@@ -32,12 +30,7 @@ void UI_DungeonPanelController::OnGameEvent(RefreshEvent e) {
 }
 
 void UI_Dungeon::Open() {
-  const Enum_BattleType battle = BattleManager::Instance().CurrentBattleType();
-  if (battle >= Enum_BattleType::Promotion && battle <= Enum_BattleType::TowerDungeon) {
-    return UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Content_Warning"),
-                                        Localize::GetString("UIPopup_Content_Warning_Desc"));
-  }
-  UI_BasePopup::Open();
+  if (!WarnIfAwayFromTheStages()) UI_BasePopup::Open();
 }
 
 void UI_Dungeon::Refresh() { _uiDungeonPanelController->Refresh(); }

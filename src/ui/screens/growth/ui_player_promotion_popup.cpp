@@ -1,6 +1,5 @@
 #include "ui/screens/growth/ui_player_promotion_popup.h"
 
-#include "battle/battles/battle_manager.h"
 #include "engine/core/numeric.h"
 #include "framework/asset_manager.h"
 #include "framework/debug.h"
@@ -11,6 +10,7 @@
 #include "gamedata/spec/string_value.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/content_warning.h"
 #include "ui/screens/costume/ui_costume.h"
 #include "ui/screens/growth/stat_display.h"
 #include "ui/screens/growth/ui_player.h"
@@ -22,11 +22,6 @@ namespace {
 const std::vector<SpecPromotion>& Ranks() { return SpecDataManager::Instance().GetSpecPromotion(); }
 
 int CurrentRank() { return PlayerDataManager::PromotionData().CurrentPromotionLevel(); }
-
-bool IsAwayFromTheStages() {
-  const Enum_BattleType battle = BattleManager::Instance().CurrentBattleType();
-  return battle >= Enum_BattleType::Promotion && battle <= Enum_BattleType::TowerDungeon;
-}
 
 }  // namespace
 
@@ -84,9 +79,7 @@ void UI_Player_Promotion_Popup::Close() {
 }
 
 void UI_Player_Promotion_Popup::OnClickChallenge() {
-  if (IsAwayFromTheStages()) {
-    UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Content_Warning"),
-                                 Localize::GetString("UIPopup_Content_Warning_Desc"));
+  if (WarnIfAwayFromTheStages()) {
     Close();
   } else if (PlayerDataManager::PromotionData().TryChallenge()) {
     Close();
