@@ -77,7 +77,7 @@ TEST_F(HudTest, PowerFollowsAChangeOfStatsThatIsNoGrowth) {
   EXPECT_EQ(after, DoubleExtension::ToUnitString(PlayerDataManager::PlayerDataContainer().GetPlayerPower()));
 }
 
-TEST_F(HudTest, AGiveUpAnsweredAfterItsFightEndedLeavesTheNextBattleAlone) {
+TEST_F(HudTest, ABossesDeathTakesHisBarAndAnOpenGiveUpQuestionAway) {
   finger.Tap("_bossChallengeButton");
   ASSERT_TRUE(Comes("_remainTimeSlider"));
   finger.Tap("UI_BossHealthbar/OnClickExitButton");
@@ -87,9 +87,7 @@ TEST_F(HudTest, AGiveUpAnsweredAfterItsFightEndedLeavesTheNextBattleAlone) {
   EXPECT_FALSE(Shows("_remainTimeSlider"));
 
   ASSERT_TRUE(Comes("UI_BottomMenu"));
-  const int nextBattle = Manager().BattleID();
-  finger.Tap("m_OKButton");
-  EXPECT_EQ(Manager().BattleID(), nextBattle);
+  EXPECT_FALSE(Shows("UI_Popup_OK"));
 }
 
 TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {

@@ -20,6 +20,8 @@ class UI_DungeonEnterPopup_RewardPanel final : public GameBehaviour {
 
   void Layout(kit::Node root);
 
+  /// Takes over the cells that lie in the panel already, once.
+  void InitSlot();
   void Refresh(const std::vector<Reward>& rewards);
   void Open(const std::vector<Reward>& rewards) { Refresh(rewards); }
   void Close() { Refresh({}); }
@@ -28,6 +30,7 @@ class UI_DungeonEnterPopup_RewardPanel final : public GameBehaviour {
   Kind _kind;
   SceneObject* _contentTransform = nullptr;
   std::vector<UI_RewardSlot*> _rewardCells;
+  bool _slotInited = false;
 };
 
 }  // namespace raxen
