@@ -1,7 +1,10 @@
-"""The styles of the fight's damage numbers: each pops up large, settles, drifts and fades."""
+"""The styles of the fight's damage numbers: each pops up large, settles, drifts and fades.
+
+They stay near the height of one step of a stack and rise at different rates, to keep many at once apart.
+"""
 
 
-def style(color, size, drift, seconds, pop=1.6, tilt=0):
+def style(color, size, drift, seconds, pop=1.35, tilt=0):
     """`size` is a factor of the text's own, and `drift` how far it goes in world units."""
     return {"hide": True, "tracks": [{
         "path": "Lift/Number",
@@ -16,10 +19,10 @@ def style(color, size, drift, seconds, pop=1.6, tilt=0):
 
 def documents():
     yield "damage_text", {"states": {
-        "NormalDamageTextAnim": style("#fff6e6", 0.95, (0.3, 1.1), 0.75),
-        "CriticalDamageTextAnim": style("#ffc94a", 1.3, (0.35, 1.3), 0.9, pop=1.9, tilt=8),
-        "SuperCriticalDamageTextAnim": style("#ff6a3d", 1.6, (0.35, 1.5), 1.0, pop=2.1, tilt=-10),
-        "RaxenNormalDamageTextAnim": style("#ffb38a", 1.1, (0.3, 1.2), 0.75),
-        "PoisonDamageTextAnim": style("#9be35a", 0.8, (0.9, -0.5), 0.8, pop=1.2),
-        "CharacterDamageTextAnim": style("#ff6b7a", 1.0, (-1.6, 0.5), 0.7, pop=1.4),
+        "NormalDamageTextAnim": style("#fff6e6", 0.8, (0.2, 1.5), 0.65),
+        "CriticalDamageTextAnim": style("#ffc94a", 0.95, (0.5, 1.8), 0.75, pop=1.45, tilt=6),
+        "SuperCriticalDamageTextAnim": style("#ff6a3d", 1.1, (0.9, 2.1), 0.85, pop=1.55, tilt=-8),
+        "RaxenNormalDamageTextAnim": style("#ffb38a", 0.85, (0.2, 1.6), 0.65),
+        "PoisonDamageTextAnim": style("#9be35a", 0.7, (0.9, -0.5), 0.8, pop=1.2),
+        "CharacterDamageTextAnim": style("#ff6b7a", 0.85, (-1.6, 0.5), 0.7),
     }}

@@ -7,12 +7,12 @@ ONWARD = [-50, 70]
 
 def hits():
     yield "normal", impact("#ffe9a8", 2.0, 0.18), sparks(GOLD, 6, 14, direction=ONWARD)
-    yield "critical", glow(GOLD, 4, 0.2), impact(GOLD, 2.9), cut(GOLD, 4.4, -35), sparks(GOLD, 10, 19)
+    yield "critical", glow(GOLD, 4, 0.2), impact(GOLD, 2.4), cut(GOLD, 4.4, -35), sparks(GOLD, 10, 19)
     yield (
         "super_critical",
-        glow("#ff4fa3", 5.5, 0.25),
-        ring("#ff7ac8", 4.4, 0.3),
-        impact("#ff4fa3", 3.4, 0.24),
+        glow("#ff4fa3", 4.2, 0.2),
+        ring("#ff7ac8", 3.6, 0.24),
+        impact("#ff4fa3", 2.6, 0.18),
         cut("#ff7ac8", 5.6, -40),
         cut("#ff7ac8", 5.6, 40, delay=0.05),
         sparks("#ff7ac8", 12, 24, 0.7),

@@ -119,8 +119,8 @@ def fall():
         hedge(WIDTH, 824, 26, '#4a1c32', HEIGHT),
         at(hearthold('#30162c', '#7a3038', '#421c34', '#a04438', '#261226', '#ff8a3d'), 600, 650, 0.86),
         flames,
-        at(breath, 1176, 380, 0.92, 158),
-        at(in_light(dragon, '#2a0f24', 0.22, '#ff9a45', (-6, 4)), 1400, 660, 0.62, -12),
+        at(breath, 1136, 440, 0.92, 158),
+        at(in_light(dragon, '#2a0f24', 0.22, '#ff9a45', (-6, 4)), 1360, 720, 0.62, -12),
         hills(WIDTH, 890, 24, dark, HEIGHT),
         at(dead_tree(dark), 110, 920, 1.1),
         scatter(WIDTH, 30, tuft(dark), (884, 900), (0.9, 1.6)),
@@ -225,7 +225,7 @@ def climb():
         ),
         range_of('#7a3870', '#964474', 900, 1.2),
         mist(WIDTH, 600, 900, '#f08068', 0.7),
-        at(dragon, 1312, 368, 0.25),
+        at(dragon, 1312, 370, 0.19),
         flat(peak, '#3d264c')
         + within(
             peak,

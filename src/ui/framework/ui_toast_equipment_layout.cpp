@@ -11,8 +11,8 @@ void UI_Toast_Equipment_Type::Layout(kit::Node root) {
 }
 
 void UI_Toast_Equipment::Layout(kit::Node root) {
-  // Just above the bottom menu.
-  auto panel = root.Panel(kit::Shape::Notice).At(anchor::kBottomRight, -kit::kMargin, 184).Blocks().Pops();
+  // Above the bottom menu, and above the taller panel that takes its place in a dungeon.
+  auto panel = root.Panel(kit::Shape::Notice).At(anchor::kBottomRight, -kit::kMargin, 232).Blocks().Pops();
   panel.AsColumn(kit::kTightGap).Padding({20, 14, 20, 22});
   panel.Label(kit::Type::SmallNumber, "UIToast_Equipment").Tint(kit::kGold);
   panel.Row().Align(anchor::kCenter).Bind(FIELD(_parent));

@@ -27,7 +27,7 @@ void UI_Player::Layout(kit::Node root) {
 
   auto hero = middle.Panel(kit::Shape::Well).Width(480).AsColumn(0).Padding(kit::kWideGap);
   hero.Text(Type::Title, FIELD(_txtPlayerLevel));
-  hero.Text(Type::Body, FIELD(_txtPlayerRank));
+  hero.Text(Type::Heading, FIELD(_txtPlayerRank));
   auto stage = hero.Box().Grow();
   stage.Panel(kit::Shape::Glow, kit::kEmber.WithAlpha(0.45f)).Sized(460);
   stage.Panel(kit::Shape::Disc, kit::kInk.WithAlpha(0.6f)).Sized(260, 40).At(anchor::kBottom, 0, 22);

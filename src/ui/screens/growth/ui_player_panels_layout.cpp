@@ -100,13 +100,14 @@ void UI_Player_Rune::Layout(kit::Node root) {
 }
 
 void UI_Player_PromotionDice_Slot::Layout(kit::Node root) {
-  root.Height(76).Backed(kit::Shape::Card).AsRow().Padding(kit::kWideGap, 0).Tap(HANDLER(OnClickSlot));
+  // The texts take the colour of the grade; blue, violet and red need a dark ground and heavy letters.
+  root.Height(76).Backed(kit::Shape::Rounded, kit::kInk).AsRow().Padding(kit::kWideGap, 0).Tap(HANDLER(OnClickSlot));
   root.Icon(FIELD(_imgStatGrade)).Sized(88, 48);
-  root.Text(Type::Body, FIELD(_txtStatName)).Grow().Align(anchor::kLeft);
+  root.Text(Type::Number, FIELD(_txtStatName)).Grow().Align(anchor::kLeft);
   root.Text(Type::Number, FIELD(_txtStatValue));
   auto padlock = root.Box().Sized(kit::kIcon, kit::kSmallIcon);
   padlock.Icon("kit/unlock", kit::kSmallIcon);
-  padlock.Panel(kit::Shape::Plain, kit::kCard).Bind(FIELD(_onLockObject)).Icon("kit/lock_gold", kit::kSmallIcon);
+  padlock.Panel(kit::Shape::Plain, kit::kInk).Bind(FIELD(_onLockObject)).Icon("kit/lock_gold", kit::kSmallIcon);
   root.Shine(FIELD(_onLevelUp));
   root.LockVeil(FIELD(_onDisableObject)).Text(Type::Caption, FIELD(_txtUnlockCondition)).Tint(kit::kDim);
 }
