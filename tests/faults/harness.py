@@ -13,7 +13,7 @@ import traceback
 
 START_TIME = 1735732800
 GAME_SCENE = "2_Main"
-STAT_POINTS = 4  # Their place in the list of currencies.
+PROMOTION_STONES, STAT_POINTS = 3, 4  # Their places in the list of currencies.
 POINTS_PER_LEVEL = 3
 
 # Only a game that hangs runs into this.
@@ -94,8 +94,9 @@ def progress(state):
     require(state["scene"] == GAME_SCENE, "the game scene was not reached")
     amounts = [currency["_amount"] for currency in state["saves"]["currency"]["_currencyList"]]
     level = state["saves"]["user"]["level"]
-    require(amounts[STAT_POINTS] == POINTS_PER_LEVEL * (level - 1), f"level {level} came with {amounts[STAT_POINTS]} points: half a save")
-    return int(amounts[3])
+    points = amounts[STAT_POINTS]
+    require(points == POINTS_PER_LEVEL * (level - 1), f"level {level} came with {points} points: half a save")
+    return int(amounts[PROMOTION_STONES])
 
 
 def arguments(description):

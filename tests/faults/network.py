@@ -17,9 +17,6 @@ from harness import ADVANCE, GAME_SCENE, SAVE, START_TIME, Game, arguments, prog
 # The boot cannot go past these steps without an answer.
 BOOT_STEPS = {"version": 1, "tables": 2, "texts": 3, "login": 5}
 
-# These have no time-out that can be set, and are given up after a minute's silence.
-UNTIMED = ("tables", "texts", "auth", "event")
-
 SHORT_CASES = [("returning", "version", "500", 2), ("returning", "tables", "dropped", math.inf),
                ("returning", "login", "oversized", 1), ("lost device", "load", "refused", math.inf),
                ("playing", "save", "hanging", 1), ("playing", "save", "bottomless", math.inf)]
@@ -99,7 +96,8 @@ def every_case():
         for who, route in ((who, route) for who in routes for route in routes[who]):
             if fault != "refused":
                 yield who, route, fault, 1
-            if fault != "hanging" or route not in UNTIMED:
+            # A hanging event is given up after a minute, and the playtest's frames wait for each one.
+            if (fault, route) != ("hanging", "event"):
                 yield who, route, fault, math.inf
 
 

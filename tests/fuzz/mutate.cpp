@@ -1,38 +1,14 @@
-#include <array>
-
 #include "fuzz/fuzz_target.h"
 
 namespace raxen {
 namespace {
 
-constexpr std::array kAwkwardValues = {"0",
-                                       "-1",
-                                       "1",
-                                       "2",
-                                       "7",
-                                       "30",
-                                       "100",
-                                       "9999",
-                                       "2147483647",
-                                       "-2147483648",
-                                       "2147483648",
-                                       "3e38",
-                                       "-3e38",
-                                       "1e308",
-                                       "-1e308",
-                                       "1e-40",
-                                       "0.5",
-                                       "null",
-                                       "true",
-                                       "false",
-                                       "\"\"",
-                                       "[]",
-                                       "{}",
-                                       "[null]",
-                                       "9223372036854775807",
-                                       "-9223372036854775808",
-                                       "\"9999-12-31T23:59:59\"",
-                                       "\"0001-01-01T00:00:00\""};
+// clang-format off
+constexpr const char* kAwkwardValues[] = {
+    "0", "-1", "1", "2", "7", "30", "100", "9999", "2147483647", "-2147483648", "2147483648",
+    "3e38", "-3e38", "1e308", "-1e308", "1e-40", "0.5", "null", "true", "false", R"("")", "[]", "{}", "[null]",
+    "9223372036854775807", "-9223372036854775808", R"("9999-12-31T23:59:59")", R"("0001-01-01T00:00:00")"};
+// clang-format on
 
 constexpr const char* kBeforeValue = ":,[=\n";
 constexpr const char* kAfterValue = ",]}>\n";
@@ -67,7 +43,7 @@ void Mutate(std::string& text, std::minstd_rand& random) {
     const size_t colon = text.find(':', mark);
     const bool isMember = text[mark] == ',' && text[mark + 1] == '"' && colon < end;
     const size_t begin = (isMember ? colon : mark) + 1;
-    text.replace(begin, end - begin, kAwkwardValues[random() % kAwkwardValues.size()]);
+    text.replace(begin, end - begin, kAwkwardValues[random() % std::size(kAwkwardValues)]);
   }
 }
 
