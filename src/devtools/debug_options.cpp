@@ -160,7 +160,6 @@ void DebugOptions::CompleteGuide() {
   GuideData& guide = PlayerDataManager::GuideData();
   guide.CurrentGuideIndex = std::numeric_limits<int>::max();
   guide.IntroWatched = true;
-  RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
   StartStage(PlayerDataManager::StageData().HighestStageLevel);
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }

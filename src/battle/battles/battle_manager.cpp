@@ -70,7 +70,7 @@ void BattleManager::OnStart() {
 void BattleManager::StartFirstBattle() {
   if (IsToolScene()) {
     _battleState = Enum_BattleState::start;
-  } else if (!PlayerDataManager::GuideData().IntroWatched && FindBattle(Enum_BattleType::Intro) != nullptr) {
+  } else if (!PlayerDataManager::GuideData().IntroWatched) {
     BattleInitialize(Enum_BattleType::Intro, 0, false);
   } else {
     BattleInitialize(Enum_BattleType::Stage, PlayerDataManager::StageData().StageLevel, false);

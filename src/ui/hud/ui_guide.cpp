@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "battle/battles/battle_manager.h"
 #include "framework/format.h"
 #include "gamedata/save/guide_data.h"
 #include "gamedata/save/player_data_manager.h"
@@ -61,7 +62,11 @@ void UI_Guide::OnGameEvent(RefreshEvent e) {
   if (e.Type == Quest || e.Type == Guide || e.Type == PlayerGrowth) Refresh();
 }
 
-void UI_Guide::OnGameEvent(BattleEvent e) { ShowInStageFightOnly(*this, e); }
+void UI_Guide::OnGameEvent(BattleEvent e) {
+  // The boss challenge names no kind of battle, so it is the manager that is asked.
+  e.BattleType = BattleManager::Instance().CurrentBattleType();
+  if (e.BattleType != Enum_BattleType::None && e.BattleType != Enum_BattleType::Tool) ShowInStageFightOnly(*this, e);
+}
 
 void UI_Guide::OnCreate() {
   _guideData = &PlayerDataManager::GuideData();
