@@ -1,5 +1,7 @@
 #include "ui/framework/ui_popup_item_info.h"
 
+#include <cmath>
+
 #include "engine/platform/input.h"
 #include "framework/number_text.h"
 #include "gamedata/save/currency_data.h"
@@ -25,8 +27,9 @@ Color NameColor(Enum_CurrencyType type) {
 void UI_Popup_ItemInfo::Open(Enum_CurrencyType type) {
   Localize::SetLocalizeText(*_txtName, Format("Currency_{0}", type));
   _txtName->SetColor(NameColor(type));
-  Localize::SetLocalizeText(*_txtAmount, "UIPopup_ItemInfo_Amount",
-                            DoubleExtension::ToUnitString(PlayerDataManager::CurrencyData().GetAmount(type)));
+  Localize::SetLocalizeText(
+      *_txtAmount, "UIPopup_ItemInfo_Amount",
+      DoubleExtension::ToUnitString(std::floor(PlayerDataManager::CurrencyData().GetAmount(type))));
   Localize::SetLocalizeText(*_txtDesc, Format("UIPopup_ItemInfo_Desc_{0}", type));
   Localize::SetLocalizeText(*_txtFrom, Format("UIPopup_ItemInfo_From_{0}", type));
 

@@ -1,5 +1,7 @@
 #include "ui/screens/equipment/ui_equipment_option_tab.h"
 
+#include <cmath>
+
 #include "engine/core/numeric.h"
 #include "framework/asset_manager.h"
 #include "framework/number_text.h"
@@ -93,7 +95,7 @@ void UI_EquipmentPopupPanelOption::Refresh() {
   const int cost = equipment.GetDiceStatRollCost(_data->equipmentType, _data->typeIndex);
   const double dice = PlayerDataManager::CurrencyData().GetAmount(Enum_CurrencyType::Dice);
   _txtRollCost->SetText(Format("{0}", cost));
-  _txtCurrencyAmount->SetText(DoubleExtension::ToUnitString(dice));
+  _txtCurrencyAmount->SetText(DoubleExtension::ToUnitString(std::floor(dice)));
   _txtCurrencyAmount->SetColor(ColorValue::GetTextColor(dice >= cost));
   _btnRoll->SetInteractable(dice >= cost && container.IsEnableRoll());
   _alarm->SetActive(cost > 0 && dice >= cost);

@@ -1,5 +1,7 @@
 #include "ui/screens/growth/ui_player_promotion_dice.h"
 
+#include <cmath>
+
 #include "engine/core/numeric.h"
 #include "framework/asset_manager.h"
 #include "framework/number_text.h"
@@ -55,7 +57,7 @@ void UI_Player_PromotionDice::Refresh() {
   const int price = options.GetRollPrice();
   const double dice = PlayerDataManager::CurrencyData().GetAmount(Enum_CurrencyType::Dice);
   const bool isPayable = dice >= price && price > 0;
-  _txtCurrencyAmount->SetText(DoubleExtension::ToUnitString(dice));
+  _txtCurrencyAmount->SetText(DoubleExtension::ToUnitString(std::floor(dice)));
   _txtPrice->SetText(Format("{0}", price));
   _txtPrice->SetColor(isPayable ? ColorValue::ENABLE_TEXT_COLOR : ColorValue::DISABLE_TEXT_COLOR);
   _btnRoll->SetInteractable(isPayable);
