@@ -160,7 +160,7 @@ void DebugOptions::CompleteGuide() {
   GuideData& guide = PlayerDataManager::GuideData();
   guide.CurrentGuideIndex = std::numeric_limits<int>::max();
   guide.IntroWatched = true;
-  StartStage(PlayerDataManager::StageData().HighestStageLevel);
+  StartStage(StageData::ClampToTable(PlayerDataManager::StageData().HighestStageLevel));
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }
 
