@@ -8,6 +8,7 @@
 #include "engine/platform/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_cover.h"
 
 namespace raxen {
 namespace {
@@ -57,6 +58,7 @@ int FramePainter::Paint() {
     DebugLines::Draw(_batch);
   }
   for (Renderer* renderer : std::span(overlay, _sorted.end())) {
+    if (renderer->Order() < PerRun<ScreenCover>().order) continue;
     _batch.SetView({{}, Screen::Size()});
     Guarded([&] { renderer->Render(_batch); });
   }

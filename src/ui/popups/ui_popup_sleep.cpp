@@ -3,8 +3,11 @@
 #include "battle/battles/battle.h"
 #include "battle/battles/battle_manager.h"
 #include "battle/presentation/battle_camera.h"
+#include "engine/core/per_run.h"
 #include "engine/platform/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_cover.h"
+#include "engine/widgets/canvas.h"
 #include "gamedata/save/option_manager.h"
 #include "gamedata/spec/localize.h"
 #include "ui/kit/kit.h"
@@ -46,6 +49,12 @@ void UI_Popup_Sleep::OnCreate() {
   UI_BasePopup::OnCreate();
   GameEventRegister::AddGameEventListening<BattleEvent>(*this);
 }
+
+void UI_Popup_Sleep::OnActivate() {
+  PerRun<ScreenCover>().order = Object().Parent()->GetComponent<Canvas>()->SortOrder();
+}
+
+void UI_Popup_Sleep::OnDeactivate() { PerRun<ScreenCover>() = {}; }
 
 bool SleepAdapter::IsSleepShown() {
   const auto* sleep = UI_Popup_Sleep::TryGetInstance();

@@ -22,6 +22,8 @@ class UI_Popup_Sleep final : public UI_BasePopup<UI_Popup_Sleep>, public GameEve
 
  private:
   void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
 
   Text* _txtCurStage = nullptr;
   Slider* _sliderClose = nullptr;
