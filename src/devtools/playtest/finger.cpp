@@ -74,10 +74,14 @@ bool Finger::TapArrowTarget() {
 }
 
 void Finger::Hold(Vec2 point, double seconds) {
-  Send({Event::PointerDown, point});
+  PutDown(point);
   Wait(seconds);
-  Send({Event::PointerUp, point});
+  Lift();
 }
+
+void Finger::PutDown(Vec2 point) { Send({Event::PointerDown, point}); }
+
+void Finger::Lift() { Send({Event::PointerUp, Input::PointerPosition()}); }
 
 void Finger::HoldWhile(Vec2 point, const std::function<bool()>& condition, double seconds) {
   Send({Event::PointerDown, point});

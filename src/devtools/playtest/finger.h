@@ -40,6 +40,8 @@ class Finger {
   bool TapArrowTarget();
 
   void Hold(Vec2 point, double seconds);
+  void PutDown(Vec2 point);
+  void Lift();
   /// Lifts the finger once `condition` fails, or after `seconds`.
   void HoldWhile(Vec2 point, const std::function<bool()>& condition, double seconds);
   void Drag(Vec2 from, Vec2 to);

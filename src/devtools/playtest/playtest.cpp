@@ -110,6 +110,8 @@ Playtest::Outcome Playtest::Run(const std::string& line) {
       {"tap", [&] { _finger.Tap(words.Next()); }},
       {"follow", [&] { Follow(words); }},
       {"hold", [&] { Hold(words); }},
+      {"press", [&] { _finger.PutDown(_finger.Reach(words.Next())); }},
+      {"lift", [&] { _finger.Lift(); }},
       {"drag", [&] { Drag(words); }},
       {"touch", [&] { Touch(words); }},
       {"wheel", [&] { Wheel(words); }},

@@ -9,6 +9,7 @@
 #include "gamedata/spec/spec_data_manager.h"
 #include "gamedata/spec/string_value.h"
 #include "ui/framework/ui_popup_ok.h"
+#include "ui/hud/ui_content_unlock.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/content_warning.h"
 #include "ui/screens/costume/ui_costume.h"
@@ -91,6 +92,8 @@ void UI_Player_Promotion_Popup::OnClickChallenge() {
 }
 
 void UI_Popup_Promotion_Clear::Open() {
+  // What the rank unlocked has been announced since the boss fell, and would hide the new rank.
+  UI_ContentUnlock::Instance().Close();
   UI_BasePopup::Open();
   if (!_comparison->Show(CurrentRank() - 1)) return Close();
   const auto& costumes = SpecDataManager::Instance().GetSpecCostume();
