@@ -46,7 +46,11 @@ bool Parse(std::string_view text, eDataType& value) {
 
 void Add(Enum_CurrencyType type, double amount) { PlayerDataManager::CurrencyData().Add(type, amount); }
 
-void StartStage(int level) { BattleManager::Instance().BattleInitialize(Enum_BattleType::Stage, level, true); }
+/// The start-up scene has no fight, and a tool's hero is not fit for one.
+void StartStage(int level) {
+  BattleManager* battles = BattleManager::TryGetInstance();
+  if (battles != nullptr && !IsToolScene()) battles->BattleInitialize(Enum_BattleType::Stage, level, true);
+}
 
 Task<> LoadAndDrop(eDataType parts) {
   const PacketLoad packet(parts);
