@@ -60,14 +60,14 @@ class RealWindow(unittest.TestCase):
         button = quit_button(Path(self.environment["XDG_DATA_HOME"], "Emberfox", "Raxen"))
         game, window = self.open_window()
         self.assertIn("1280x720", self.xdotool("getwindowgeometry", window))
-        self.xdotool("windowfocus", "--sync", window, "mousemove", *button)
         # Nothing outside tells when the boot is over, so ask until the game answers, ever more slowly for a slow one.
         deadline = time.monotonic() + PATIENCE_SECONDS
         pause = 0.5
         while game.poll() is None and time.monotonic() < deadline:
             # A window that is still being set up goes back to its first size. One that has just closed gives an error.
-            subprocess.run(["xdotool", *map(str, ("windowmove", window, 0, 0, "windowsize", window, *WINDOW_SIZE))],
-                           env=self.environment, stderr=subprocess.DEVNULL)
+            place = ("windowmove", window, 0, 0, "windowsize", window, *WINDOW_SIZE, "windowfocus", window)
+            subprocess.run(["xdotool", *map(str, place)], env=self.environment, stderr=subprocess.DEVNULL)
+            self.xdotool("mousemove", 1, 1, "sleep", 0.1, "mousemove", *button)
             self.xdotool("key", "Escape", "sleep", pause, "click", 1, "sleep", pause, "click", 1, "sleep", pause)
             pause *= 1.3
         self.assertIsNotNone(game.poll(), "the game never quit")
