@@ -1,10 +1,16 @@
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/offscreen_surface.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/time.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_controller.h"
+#include "engine/render/gpu.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/draw_recorder.h"
@@ -209,6 +215,87 @@ TEST_F(PictureTest, TheDeviceGivesThePixelsThatEachMaterialPromises) {
   for (int i = 0; const Case& each : cases) expectPixel(kColumn * i++ + 4, 8, each.expected, each.name);
   expectPixel(195, 8, {255, 255, 255}, "another texture in the same call");
   expectPixel(195, 24, {0, 0, 128}, "clipped away below");
+}
+
+TEST_F(PictureTest, SmallerLevelsAverageThePremultipliedPixels) {
+  const Picture picture = Picture::Read((folder.Path() / "flag.png").string(), true);
+  ASSERT_EQ(picture.levels.size(), 2u);
+  const Picture::Level& smallest = picture.levels[1];
+  EXPECT_EQ(std::pair(smallest.width, smallest.height), std::pair(1, 1));
+  // Red, green, blue and red at half opacity, which adds half as much red.
+  EXPECT_THAT(std::vector(smallest.pixels, smallest.pixels + 4), ElementsAre(96, 64, 64, 223));
+  EXPECT_EQ(Picture::Read((folder.Path() / "flag.png").string(), false).levels.size(), 1u);
+  EXPECT_FALSE(Picture::Read((folder.Path() / "gone.png").string(), true).error.empty());
+}
+
+/// A window whose device reads pictures in the background, with the flag drawn over the whole of it.
+class BackgroundLoadingTest : public PictureTest {
+ protected:
+  BackgroundLoadingTest() {
+    Screen::SetSize({16, 16});
+    Spawn<Camera>().background = Color::Rgb(0x000000);
+    Spawn<Sketch>([&](Batch& batch) {
+      if (isDrawn) batch.Draw(*flag->texture, {{0.25f, 0.25f}, {0.25f, 0.25f}}, {{0, 0}, Screen::Size()}, {});
+    }).SetSorting(SortingLayer::Overlay);
+    window.Device().SetLoading(Gpu::Loading::InBackground);
+  }
+
+  /// The red of a pixel in the middle of the frame just painted.
+  int Red() {
+    window.Paint();
+    const std::vector<uint8_t> pixels = window.Device().ReadPixels();
+    return pixels[(8 * 16 + 8) * 4];
+  }
+
+  /// Paints frames on the real clock until so much is on the device.
+  bool PaintUntilResident(size_t bytes) {
+    for (int frame = 0; frame < 2000; ++frame) {
+      window.Paint();
+      if (window.Device().ResidentBytes() >= bytes) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  /// Four pixels of four bytes, and a third more for the smaller levels, which a stand-alone picture lacks.
+  static constexpr size_t kFlagBytes = 16;
+
+  std::shared_ptr<const Sprite> flag = Sprite::Load("flag");
+  bool isDrawn = true;
+  Window window{Window::Kind::Offscreen, "", {16, 16}};
+};
+
+TEST_F(BackgroundLoadingTest, APictureShowsFromALaterFrameAndFadesIn) {
+  EXPECT_EQ(Red(), 0);
+  ASSERT_TRUE(PaintUntilResident(kFlagBytes));
+  RunSeconds(0.1);
+  EXPECT_NEAR(Red(), 128, 12);
+  RunSeconds(0.2);
+  EXPECT_EQ(Red(), 255);
+}
+
+TEST_F(BackgroundLoadingTest, OverTheBudgetOnlyWhatIsOutOfUseGoes) {
+  // The atlas page is the same file as a second texture, with smaller levels.
+  const Sprite& page = *Sprite::Find("a/b/c");
+  constexpr size_t kPageBytes = kFlagBytes * 4 / 3;
+  bool isPageDrawn = true;
+  Spawn<Sketch>([&](Batch& batch) {
+    if (isPageDrawn) batch.Draw(page, Rect{{0, 0}, {1, 1}}, {});
+  }).SetSorting(SortingLayer::Overlay);
+  ASSERT_TRUE(PaintUntilResident(kFlagBytes + kPageBytes));
+
+  window.Device().SetBudget(kPageBytes + 1);
+  RunSeconds(0.5);
+  window.Paint();
+  EXPECT_EQ(window.Device().ResidentBytes(), kFlagBytes + kPageBytes) << "both drawn lately";
+  isDrawn = false;
+  RunSeconds(1.5);
+  window.Paint();
+  EXPECT_EQ(window.Device().ResidentBytes(), kPageBytes) << "the flag is out of use";
+  isPageDrawn = false;
+  RunSeconds(1.5);
+  window.Paint();
+  EXPECT_EQ(window.Device().ResidentBytes(), kPageBytes) << "within the budget";
 }
 
 }  // namespace

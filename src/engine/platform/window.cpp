@@ -78,11 +78,15 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   SDL_GL_SetSwapInterval(onDesktop ? 1 : 0);
   if (onDesktop) Device::DetectDisplay();
   _parts->painter.emplace(_parts->gpu.emplace());
+  // A window that someone watches should not stall while a picture is read; a screenshot must show it whole.
+  if (onDesktop) _parts->gpu->SetLoading(Gpu::Loading::InBackground);
 }
 
 Window::~Window() = default;
 
 SDL_Window* Window::Native() const { return _parts->window; }
+
+Gpu& Window::Device() { return *_parts->gpu; }
 
 Vec2 Window::SizeInPixels() const {
   int width = 0;

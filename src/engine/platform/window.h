@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace raxen {
 
+class Gpu;
+
 /// A surface with a graphics context that the scene is drawn on: what Host and OffscreenSurface have in common.
 class Window {
  public:
@@ -19,6 +21,8 @@ class Window {
   ~Window();
 
   SDL_Window* Native() const;
+  /// What the scene is drawn with.
+  Gpu& Device();
   Vec2 SizeInPixels() const;
 
   /// Paints the scene, and returns the number of draw calls it took.

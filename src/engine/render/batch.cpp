@@ -90,6 +90,7 @@ void Batch::Triangles(const Texture& texture, std::span<const Vertex> vertices, 
   if (seen.IsEmpty()) return;
   const float share = seen.Width() * seen.Height() / (kWholeScreen.Width() * kWholeScreen.Height());
 
+  const float fade = _material.fade * texture.Appearance();
   DrawCall::Point point = _stamp;
   point.textureSlot = Prepare(texture, vertices.size(), share > kLargeShareOfScreen);
   _call.isShaded |= point.fill[3] != 0 || point.grey != 0 || point.brightness != 1 || point.distanceEdge > 0;
@@ -101,7 +102,7 @@ void Batch::Triangles(const Texture& texture, std::span<const Vertex> vertices, 
     point.y = onScreen.y;
     point.u = uv.x;
     point.v = uv.y;
-    point.color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _material.fade)};
+    point.color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * fade)};
     _call.points.push_back(point);
   }
 }

@@ -1,8 +1,8 @@
 #include "engine/render/gpu.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/time.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/texture.h"
 
 namespace raxen {
@@ -56,7 +57,8 @@ void main() {
   vec4 color = unit < 0.5 ? SAMPLE(0) : unit < 1.5 ? SAMPLE(1) : unit < 2.5 ? SAMPLE(2) : SAMPLE(3);
 #endif
 #if SHADED
-  if (v_place.w > 0.0) color = vec4(clamp((color.a - v_place.w) * v_switches.w + 0.5, 0.0, 1.0));
+  // A distance field lies in the first channel, which is all that a blank-made texture has.
+  if (v_place.w > 0.0) color = vec4(clamp((color.r - v_place.w) * v_switches.w + 0.5, 0.0, 1.0));
   color *= v_color;
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), v_switches.y);
   color.rgb = mix(color.rgb, v_fill.rgb * color.a, v_fill.a);
@@ -85,6 +87,10 @@ constexpr Attribute kAttributes[] = {
 
 /// A picture that has not been drawn for this long gives its memory back, and is read again when it is next wanted.
 constexpr double kUnseenSeconds = 20;
+/// Over the budget, so does one that has not been drawn for this long, seen longest ago first.
+constexpr double kOutOfUseSeconds = 1;
+/// How long a picture read in the background takes to fade in.
+constexpr double kFadeInSeconds = 0.2;
 
 // Textures may outlive a device and a run, so this belongs to the process.
 Gpu* liveGpu = nullptr;
@@ -118,6 +124,22 @@ GLuint BuildProgram(int textures, bool isShaded) {
   return program;
 }
 
+/// What a texture takes on the device: four bytes a pixel for a picture, and one for a blank-made one.
+size_t DeviceBytes(int width, int height, bool isPicture, bool hasSmallerLevels) {
+  const size_t bytes = size_t{isPicture ? 4u : 1u} * width * height;
+  return hasSmallerLevels ? bytes * 4 / 3 : bytes;
+}
+
+/// Pictures pass through blocks of megabytes on their way to the device, and a software driver keeps them in such
+/// blocks. Left to itself, the allocator would soon keep blocks of that size for reuse, in one pool for each thread
+/// that reads pictures, so memory that a released picture gave back would stay with the process.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 Gpu::Gpu()
@@ -125,6 +147,7 @@ Gpu::Gpu()
       _singleProgram(BuildProgram(1, true)),
       _multiProgram(BuildProgram(DrawCall::kMaxTextures, true)) {
   liveGpu = this;
+  GiveLargeBlocksBack();
   _unitsUniform = glGetUniformLocation(_multiProgram, "u_units");
   glGenBuffers(2, _buffers.data());
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
@@ -139,19 +162,42 @@ Gpu::Gpu()
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  // Stands in for a picture that is still being read: transparent, and sampled as pictures are.
+  constexpr uint8_t kNothing[4] = {};
+  glGenTextures(1, &_placeholder);
+  glBindTexture(GL_TEXTURE_2D, _placeholder);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kNothing);
 }
 
 // All that was made on the device goes with the context.
 Gpu::~Gpu() {
+  SetLoading(Loading::AtOnce);
   for (const Texture* texture : _resident) texture->_deviceName = 0;
+  for (const auto& [texture, since] : _arriving) texture->_appearance = 1;
   liveGpu = nullptr;
+}
+
+void Gpu::SetLoading(Loading loading) {
+  _loading = loading;
+  if (loading == Loading::InBackground) {
+    if (!_loader) _loader = std::make_unique<PictureLoader>();
+    return;
+  }
+  for (const Texture* texture : _awaited) {
+    texture->_request = 0;
+    texture->_appearance = 1;
+  }
+  _awaited.clear();
+  _loader.reset();
 }
 
 void Gpu::BeginFrame(int width, int height, Color background) {
   _width = width;
   _height = height;
-  _now = Time::UnscaledNow();
+  const double lastFrame = std::exchange(_now, Time::UnscaledNow());
   ReleaseUnseen();
+  ReceivePictures(lastFrame);
   glViewport(0, 0, width, height);
   glScissor(0, 0, width, height);
   glClearColor(background.r, background.g, background.b, 1);
@@ -183,15 +229,67 @@ std::vector<uint8_t> Gpu::ReadPixels() const {
 }
 
 void Gpu::Release(const Texture& texture) {
+  if (liveGpu == nullptr) return;
+  if (texture._request != 0) {
+    texture._request = 0;
+    std::erase(liveGpu->_awaited, &texture);
+  }
+  std::erase_if(liveGpu->_arriving, [&](const auto& arriving) { return arriving.first == &texture; });
+  texture._appearance = 1;
   if (texture._deviceName == 0) return;
   glDeleteTextures(1, &texture._deviceName);
   texture._deviceName = 0;
   std::erase(liveGpu->_resident, &texture);
+  liveGpu->_residentBytes -=
+      DeviceBytes(texture._width, texture._height, !texture._file.empty(), texture._sampling.hasSmallerLevels);
+}
+
+void Gpu::ReceivePictures(double lastFrame) {
+  if (!_loader) return;
+  // A picture that is no longer drawn is not worth reading. It is asked for again when it is drawn again.
+  std::erase_if(_awaited, [&](const Texture* texture) {
+    if (texture->_lastDrawnAt >= lastFrame) return false;
+    _loader->Cancel(std::exchange(texture->_request, 0));
+    texture->_appearance = 1;
+    return true;
+  });
+  for (PictureLoader::Finished& finished : _loader->TakeFinished()) {
+    const Picture picture = std::move(finished.picture);
+    const auto awaited = std::ranges::find(_awaited, finished.request, &Texture::_request);
+    // Released or out of sight while it was being read.
+    if (awaited == _awaited.end()) continue;
+    const Texture& texture = **awaited;
+    _awaited.erase(awaited);
+    texture._request = 0;
+    MakeRoom(DeviceBytes(texture._width, texture._height, true, texture._sampling.hasSmallerLevels));
+    glActiveTexture(GL_TEXTURE0);
+    MakeResident(texture);
+    Upload(texture, picture);
+    _arriving.emplace_back(&texture, _now);
+  }
+  for (size_t i = _arriving.size(); i-- > 0;) {
+    const auto& [texture, since] = _arriving[i];
+    texture->_appearance = static_cast<float>(std::min((_now - since) / kFadeInSeconds, 1.0));
+    if (texture->_appearance >= 1) _arriving.erase(_arriving.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void Gpu::ReleaseUnseen() {
   for (size_t i = _resident.size(); i-- > 0;) {
     if (_now - _resident[i]->_lastDrawnAt > kUnseenSeconds) Release(*_resident[i]);
+  }
+  MakeRoom(0);
+}
+
+void Gpu::MakeRoom(size_t bytes) {
+  while (_residentBytes + bytes > _budgetBytes) {
+    const Texture* oldest = nullptr;
+    for (const Texture* texture : _resident) {
+      const bool isOutOfUse = !texture->_file.empty() && _now - texture->_lastDrawnAt > kOutOfUseSeconds;
+      if (isOutOfUse && (oldest == nullptr || texture->_lastDrawnAt < oldest->_lastDrawnAt)) oldest = texture;
+    }
+    if (oldest == nullptr) return;
+    Release(*oldest);
   }
 }
 
@@ -218,59 +316,64 @@ void Gpu::BindSeveral(std::span<const Texture* const> textures) {
 }
 
 void Gpu::Bind(const Texture& texture) {
-  const bool isNew = texture._deviceName == 0;
-  if (isNew) {
-    glGenTextures(1, &texture._deviceName);
-    _resident.push_back(&texture);
-  }
   texture._lastDrawnAt = _now;
-  glBindTexture(GL_TEXTURE_2D, texture._deviceName);
-  if (isNew) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture._wrapX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture._wrapY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (texture._file.empty()) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, texture._width, texture._height, 0, GL_LUMINANCE_ALPHA,
-                   GL_UNSIGNED_BYTE, nullptr);
-      texture._dirtyTop = 0;
-      texture._dirtyBottom = texture._height;
-    } else {
-      LoadFile(texture);
+  const bool isPicture = !texture._file.empty();
+  if (texture._deviceName == 0 && isPicture && _loading == Loading::InBackground) {
+    if (texture._request == 0) {
+      texture._request = _loader->Request(Resources::AssetPath(texture._file), texture._sampling.hasSmallerLevels);
+      texture._appearance = 0;
+      _awaited.push_back(&texture);
     }
+    glBindTexture(GL_TEXTURE_2D, _placeholder);
+    return;
+  }
+  if (texture._deviceName != 0) {
+    glBindTexture(GL_TEXTURE_2D, texture._deviceName);
+  } else if (isPicture) {
+    MakeResident(texture);
+    Upload(texture, Picture::Read(Resources::AssetPath(texture._file), texture._sampling.hasSmallerLevels));
+  } else {
+    MakeResident(texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, texture._width, texture._height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                 nullptr);
+    texture._dirtyTop = 0;
+    texture._dirtyBottom = texture._height;
   }
   if (texture._dirtyTop < texture._dirtyBottom) SendChangedRows(texture);
 }
 
-void Gpu::LoadFile(const Texture& texture) {
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  Surface image(IMG_Load(Resources::AssetPath(texture._file).c_str()), SDL_FreeSurface);
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!image) {
-    Log::Error(fmt::format("{}: {}", texture._file, IMG_GetError()));
+/// Makes the device's texture and binds it, to be filled next.
+void Gpu::MakeResident(const Texture& texture) {
+  glGenTextures(1, &texture._deviceName);
+  _resident.push_back(&texture);
+  _residentBytes +=
+      DeviceBytes(texture._width, texture._height, !texture._file.empty(), texture._sampling.hasSmallerLevels);
+  glBindTexture(GL_TEXTURE_2D, texture._deviceName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture._sampling.wrapX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture._sampling.wrapY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture._sampling.hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// A picture that could not be read is logged and drawn as nothing.
+void Gpu::Upload(const Texture& texture, const Picture& picture) {
+  if (picture.levels.empty()) {
+    Log::Error(fmt::format("{}: {}", texture._file, picture.error));
     constexpr uint8_t kNothing[4] = {};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kNothing);
     return;
   }
-  // SDL offers this for ARGB only, which has its alpha in the same byte and treats the other three alike.
-  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
-  // Told first that smaller levels follow, the driver sets their memory aside at once and need not move the picture.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->w, image->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
-  image.reset();
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (int level = 0; const Picture::Level& each : picture.levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, each.width, each.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, each.pixels);
+  }
 }
 
 void Gpu::SendChangedRows(const Texture& texture) {
   const int top = std::exchange(texture._dirtyTop, 0);
   const int rows = std::exchange(texture._dirtyBottom, 0) - top;
-  const uint8_t* opacity = &texture._pixels[static_cast<size_t>(top) * texture._width];
-  // Premultiplied white: the luminance equals the alpha.
-  std::vector<uint16_t> pairs(static_cast<size_t>(rows) * texture._width);
-  for (uint16_t& pair : pairs) pair = *opacity++ * 0x101;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture._width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture._width, rows, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                  &texture._pixels[static_cast<size_t>(top) * texture._width]);
 }
 
 }  // namespace raxen

@@ -25,11 +25,14 @@ struct Library {
   Sprite white;
 };
 
-std::shared_ptr<const Texture> ReadTexture(const json& description) {
+/// An atlas page holds figures and icons, which are drawn at many sizes; a stand-alone picture fills a screen or a
+/// layer of one.
+std::shared_ptr<const Texture> ReadTexture(const json& description, bool isAtlasPage) {
   const std::string wrap = description.value("wrap", "");
   const json& pixels = description.at("pixels");
-  return std::make_shared<Texture>(description.at("file").get<std::string>(), pixels.at(0).get<int>(),
-                                   pixels.at(1).get<int>(), wrap.starts_with('x'), wrap.ends_with('y'));
+  return std::make_shared<Texture>(
+      description.at("file").get<std::string>(), pixels.at(0).get<int>(), pixels.at(1).get<int>(),
+      Texture::Sampling{.wrapX = wrap.starts_with('x'), .wrapY = wrap.ends_with('y'), .hasSmallerLevels = isAtlasPage});
 }
 
 Sprite ReadSprite(std::string name, std::shared_ptr<const Texture> texture, const json& metrics) {
@@ -47,7 +50,7 @@ void ReadAtlas(std::string_view atlas, Library& library) {
   if (!Resources::Exists(file)) return;
   Resources::ReadJson(file, [&](const json& index) {
     std::vector<std::shared_ptr<const Texture>> pages;
-    for (const json& page : index.at("pages")) pages.push_back(ReadTexture(page));
+    for (const json& page : index.at("pages")) pages.push_back(ReadTexture(page, true));
     for (const auto& [name, entry] : index.at("sprites").items()) {
       Sprite sprite = ReadSprite(fmt::format("{}/{}", atlas, name), pages.at(entry.at("page")), entry);
       const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
@@ -84,7 +87,7 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view name) {
   std::shared_ptr<const Sprite> sprite = known.lock();
   if (sprite) return sprite;
   Resources::ReadJson(fmt::format("textures/{}.json", name), [&](const json& description) {
-    sprite = std::make_shared<Sprite>(ReadSprite(std::string(name), ReadTexture(description), description));
+    sprite = std::make_shared<Sprite>(ReadSprite(std::string(name), ReadTexture(description, false), description));
   });
   known = sprite;
   return sprite;

@@ -7,11 +7,14 @@
 
 namespace raxen {
 
-Texture::Texture(std::string file, int width, int height, bool wrapX, bool wrapY)
-    : _file(std::move(file)), _width(width), _height(height), _wrapX(wrapX), _wrapY(wrapY) {}
+Texture::Texture(std::string file, int width, int height, Sampling sampling)
+    : _file(std::move(file)), _width(width), _height(height), _sampling(sampling) {}
 
 Texture::Texture(int width, int height)
-    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height) {}
+    : _width(width),
+      _height(height),
+      _sampling{.hasSmallerLevels = false},
+      _pixels(static_cast<size_t>(width) * height) {}
 
 Texture::~Texture() { Gpu::Release(*this); }
 
