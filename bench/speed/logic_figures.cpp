@@ -7,12 +7,18 @@
 
 #include "app/game.h"
 #include "app/scenes.h"
+#include "battle/characters/monster_event.h"
+#include "battle/skills/player_active_skill.h"
+#include "battle/skills/player_skill_manager.h"
 #include "devtools/debug_options.h"
 #include "devtools/playtest/playtest.h"
 #include "devtools/playtest/playtest_options.h"
+#include "engine/http/http.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/widget_query.h"
 #include "figures.h"
+#include "framework/game_event_manager.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 
@@ -40,6 +46,63 @@ double MillisecondsOf(const std::function<void()>& work) {
   return (ProcessorSeconds() - start) * 1000;
 }
 
+/// Tells a quiet frame: one with no hit, that saves and sends nothing, shows no text that the frame before did not, and
+/// comes a second or more after the last kill and cast, whose effects play out over that time.
+class QuietFrames final : GameEventListener<MonsterEvent> {
+ public:
+  QuietFrames() { GameEventManager::AddListener<MonsterEvent>(*this); }
+
+  /// Call before the frame.
+  void Begin() {
+    ++_framesSinceEvent;
+    _isHit = false;
+    _lastSave = PlayerDataManager::LastSaveDateTimestamp();
+    _lastSent = Http::SentCount();
+    _cooldowns = Cooldowns();
+  }
+
+  /// Call after it. Looking at the screen allocates, so it must come after the frame's count is taken.
+  bool WasQuiet() {
+    std::vector<std::string> texts;
+    for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+      if (!widget.text.empty()) texts.push_back(std::move(widget.text));
+    }
+    std::ranges::sort(texts);
+    const bool hasNewText = !std::ranges::includes(_texts, texts);
+    _texts = std::move(texts);
+    const bool hasSaved = PlayerDataManager::LastSaveDateTimestamp() != _lastSave || Http::SentCount() != _lastSent;
+    // A cast starts the skill's cooldown.
+    if (!std::ranges::equal(Cooldowns(), _cooldowns, std::less_equal())) _framesSinceEvent = 0;
+    return !_isHit && _framesSinceEvent > kEffectFrames && !hasNewText && !hasSaved;
+  }
+
+ private:
+  static constexpr int kEffectFrames = 60;
+  static constexpr int kMostSkills = 64;
+
+  static std::array<float, kMostSkills> Cooldowns() {
+    std::array<float, kMostSkills> cooldowns{};
+    for (int index = 0; index < kMostSkills; ++index) {
+      if (const PlayerActiveSkill* skill = PlayerSkillManager::Instance().GetActiveSkill(index)) {
+        cooldowns[index] = skill->RemainSkillCooldownTime();
+      }
+    }
+    return cooldowns;
+  }
+
+  void OnGameEvent(MonsterEvent event) override {
+    if (event.Type == Enum_MonsterEventType::Death) _framesSinceEvent = 0;
+    _isHit = true;
+  }
+
+  int _framesSinceEvent = 0;
+  bool _isHit = false;
+  int64_t _lastSave = 0;
+  int64_t _lastSent = 0;
+  std::array<float, kMostSkills> _cooldowns{};
+  std::vector<std::string> _texts;
+};
+
 /// A booted game that is past the guide, and the measurements that can be taken of it.
 class MeasuredGame {
  public:
@@ -66,15 +129,31 @@ class MeasuredGame {
     return kMinutes * 60'000 / milliseconds;
   }
 
-  double PercentOfFramesThatAllocate() {
+  struct Allocating {
+    double percentOfAll;
+    double percentOfQuiet;
+    int quiet;
+  };
+
+  /// The frames that allocate, among all of a minute and among its quiet ones.
+  Allocating FramesThatAllocate() {
     StayAwake();
-    int frames = 0;
+    QuietFrames watcher;
+    watcher.WasQuiet();
+    int allocating = 0;
+    int quiet = 0;
+    int quietAllocating = 0;
     for (int frame = 0; frame < kFramesAMinute; ++frame) {
+      watcher.Begin();
       const long before = allocations;
       _finger.RunFrames(1);
-      if (allocations != before) ++frames;
+      const bool allocated = allocations != before;
+      const bool isQuiet = watcher.WasQuiet();
+      allocating += allocated;
+      quiet += isQuiet;
+      quietAllocating += isQuiet && allocated;
     }
-    return 100.0 * frames / kFramesAMinute;
+    return {100.0 * allocating / kFramesAMinute, quiet > 0 ? 100.0 * quietAllocating / quiet : 0, quiet};
   }
 
   int MostDrawCalls() {
@@ -123,7 +202,10 @@ void MeasureLogic(const PlaytestOptions& late) {
   ReportAtLeast(fmt::format("stage {} undrawn, times real time", int{PlayerDataManager::StageData().StageLevel}),
                 lateSpeed, 500);
   ReportAtMost("  its frame, times one of stage 0", firstSpeed / lateSpeed, 2);
-  Report("  % of all frames that allocate, quiet or not", game.PercentOfFramesThatAllocate());
+  const MeasuredGame::Allocating allocating = game.FramesThatAllocate();
+  Report("  % of all frames that allocate", allocating.percentOfAll);
+  Report("  quiet frames in that minute", allocating.quiet);
+  ReportAtMost("  % of the quiet ones that allocate", allocating.percentOfQuiet, 0);
   for (const char* screen :
        {"Character", "Equipment", "Skill", "Dungeon", "Gacha", "Quest", "Costume", "Option", "StageSelect"}) {
     ReportAtMost(fmt::format("first opening of {}, ms", screen),

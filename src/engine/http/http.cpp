@@ -75,6 +75,7 @@ class HttpClient {
   ~HttpClient() { Close(); }
 
   std::shared_ptr<HttpOperation> Send(const HttpRequest& request) {
+    ++sent;
     Transfer transfer{.host = HostOf(request.url)};
     Configure(transfer, request);
     if (!_multi) {
@@ -127,6 +128,7 @@ class HttpClient {
   }
 
   double lockstepSeconds = 0;
+  int64_t sent = 0;
 
  private:
   struct Transfer {
@@ -211,6 +213,8 @@ std::shared_ptr<HttpOperation> Http::Send(const HttpRequest& request) { return P
 void Http::Poll() { PerRun<HttpClient>().Poll(); }
 
 bool Http::Finish(double seconds) { return PerRun<HttpClient>().Finish(seconds); }
+
+int64_t Http::SentCount() { return PerRun<HttpClient>().sent; }
 
 void Http::SetLockstep(double seconds) { PerRun<HttpClient>().lockstepSeconds = seconds; }
 

@@ -63,6 +63,9 @@ class Http {
   /// The next `Poll` completes them.
   static bool Finish(double seconds);
 
+  /// How many exchanges have been sent in this run.
+  static int64_t SentCount();
+
   /// Makes every `Poll` wait first for the requests of the frame before, for at most `seconds`, so that a run on a
   /// virtual clock does not depend on how fast the servers are.
   static void SetLockstep(double seconds);
