@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 #include "app/game.h"
@@ -168,15 +169,22 @@ class MeasuredGame {
     return most;
   }
 
-  /// The tap's own frames and the next one, in which the screen starts. Closes the screen again.
-  double MillisecondsToOpen(std::string_view button) {
-    const Vec2 point = _finger.Reach(button);
+  /// Taps its way to the last button, and times that tap's own frames and the next one, in which its screen starts.
+  /// Closes every screen again.
+  double MillisecondsToOpen(std::span<const std::string_view> taps) {
+    for (const std::string_view tap : taps.first(taps.size() - 1)) {
+      _finger.Tap(tap);
+      _finger.Wait(1);
+    }
+    const Vec2 point = _finger.Reach(taps.back());
     const double milliseconds = MillisecondsOf([&] {
       _finger.Tap(point);
       _finger.RunFrames(1);
     });
-    _finger.Wait(1);
-    _finger.Press(Key::Escape);
+    for (size_t i = 0; i < taps.size(); ++i) {
+      _finger.Wait(1);
+      _finger.Press(Key::Escape);
+    }
     _finger.Wait(1);
     return milliseconds;
   }
@@ -206,10 +214,22 @@ void MeasureLogic(const PlaytestOptions& late) {
   Report("  % of all frames that allocate", allocating.percentOfAll);
   Report("  quiet frames in that minute", allocating.quiet);
   ReportAtMost("  % of the quiet ones that allocate", allocating.percentOfQuiet, 0);
-  for (const char* screen :
-       {"Character", "Equipment", "Skill", "Dungeon", "Gacha", "Quest", "Costume", "Option", "StageSelect"}) {
-    ReportAtMost(fmt::format("first opening of {}, ms", screen),
-                 game.MillisecondsToOpen(fmt::format("OnClick{}Button", screen)), kQuarterFrameMilliseconds);
+  struct Opening {
+    const char* screen;
+    std::vector<std::string_view> taps;
+  };
+  const Opening openings[] = {
+      {"the hero", {"OnClickCharacterButton"}}, {"the hero's stats", {"OnClickCharacterButton", "OpenStatPopup"}},
+      {"gear", {"OnClickEquipmentButton"}},     {"skills", {"OnClickSkillButton"}},
+      {"dungeons", {"OnClickDungeonButton"}},   {"a dungeon's entry", {"OnClickDungeonButton", "_btnEnter#0"}},
+      {"summons", {"OnClickGachaButton"}},      {"a summon's odds", {"OnClickGachaButton", "OnClickLevelInfoButton"}},
+      {"quests", {"OnClickQuestButton"}},       {"costumes", {"OnClickCostumeButton"}},
+      {"stages", {"OnClickStageSelectButton"}}, {"the purse", {"OnClickCurrencyButton"}},
+      {"settings", {"OnClickOptionButton"}},
+  };
+  for (const Opening& opening : openings) {
+    ReportAtMost(fmt::format("first opening of {}, ms", opening.screen), game.MillisecondsToOpen(opening.taps),
+                 kQuarterFrameMilliseconds);
   }
   ReportAtMost("saving everything on the device, ms",
                MillisecondsOf([] { PlayerDataManager::Instance().SaveLocalData(eDataType::ALL); }),
