@@ -131,8 +131,8 @@ size_t DeviceBytes(int width, int height, bool isPicture, bool hasSmallerLevels)
 }
 
 /// Pictures pass through blocks of megabytes on their way to the device, and a software driver keeps them in such
-/// blocks. Left to itself, the allocator would soon keep blocks of that size for reuse, in one pool for each thread
-/// that reads pictures, so memory that a released picture gave back would stay with the process.
+/// blocks. Left to itself, the allocator would soon keep blocks of that size for reuse, so the memory of a released
+/// picture would stay with the process.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
   constexpr int kLargeBlockBytes = 1 << 20;
