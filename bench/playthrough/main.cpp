@@ -66,7 +66,7 @@ void PlayDay(const PlaytestOptions& options, VirtualClock& clock, Diary& diary, 
 }
 
 bool Play(const Plan& plan) {
-  const PlaytestOptions options(plan.others);
+  const PlaytestOptions options(plan.others, "raxen-playthrough [--days N] [--minutes M] [--fights FILE] {}");
   VirtualClock clock(options.now);
   Diary diary;
   while (diary.now.day < plan.days && diary.now.minute < plan.minutes && !diary.IsOver()) {

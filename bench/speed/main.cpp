@@ -38,8 +38,9 @@ void ReportAtLeast(std::string_view name, double figure, double target) {
 int main(int count, char** arguments) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    if (count == 1) throw std::runtime_error("usage: raxen-speed --data LATE_GAME_FOLDER --now SECONDS");
-    const raxen::PlaytestOptions late({arguments + 1, arguments + count});
+    constexpr std::string_view kProgram = "raxen-speed --data LATE_GAME_FOLDER --now SECONDS";
+    if (count == 1) throw std::runtime_error("usage: " + std::string(kProgram));
+    const raxen::PlaytestOptions late({arguments + 1, arguments + count}, kProgram);
     raxen::MeasureWindow();
     raxen::MeasureLogic(late);
     return raxen::misses == 0 ? 0 : 1;

@@ -161,8 +161,9 @@ void Run(int64_t actions, const PlaytestOptions& options, int64_t& done) {
 int main(int argc, char** argv) {
   int64_t done = 0;
   try {
-    if (argc < 2) throw std::runtime_error("usage: raxen-monkey ACTIONS [options of raxen-playtest]");
-    raxen::Run(std::stoll(argv[1]), raxen::PlaytestOptions({argv + 2, argv + argc}), done);
+    constexpr std::string_view kProgram = "raxen-monkey ACTIONS {}";
+    if (argc < 2) throw std::runtime_error(raxen::PlaytestOptions::Usage(kProgram));
+    raxen::Run(std::stoll(argv[1]), raxen::PlaytestOptions({argv + 2, argv + argc}, kProgram), done);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "after {} actions: {}\n", done, error.what());

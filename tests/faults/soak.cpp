@@ -85,8 +85,9 @@ void Run(int hours, const PlaytestOptions& options) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc < 2) throw std::runtime_error("usage: raxen-soak HOURS [options of raxen-playtest]");
-    raxen::Run(std::stoi(argv[1]), raxen::PlaytestOptions({argv + 2, argv + argc}));
+    constexpr std::string_view kProgram = "raxen-soak HOURS {}";
+    if (argc < 2) throw std::runtime_error(raxen::PlaytestOptions::Usage(kProgram));
+    raxen::Run(std::stoi(argv[1]), raxen::PlaytestOptions({argv + 2, argv + argc}, kProgram));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -1,5 +1,7 @@
 #include "devtools/playtest/playtest_options.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +18,10 @@ bool Parse(std::string_view text, Number& number) {
 
 }  // namespace
 
-PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
+PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments, std::string_view program) {
   for (size_t i = 0; i < arguments.size(); i += 2) {
     if (i + 1 == arguments.size() || !Take(arguments[i], arguments[i + 1])) {
-      throw std::runtime_error(
-          "usage: raxen-playtest [--data DIR] [--seed N] [--lang en|kr] [--size WxH] [--now UNIX] < script");
+      throw std::runtime_error(Usage(program));
     }
   }
   if (dataFolder.empty()) {
@@ -28,6 +29,11 @@ PlaytestOptions::PlaytestOptions(const std::vector<std::string>& arguments) {
     if (mkdtemp(dataFolder.data()) == nullptr) throw std::runtime_error("cannot make " + dataFolder);
     _ownsFolder = true;
   }
+}
+
+std::string PlaytestOptions::Usage(std::string_view program) {
+  return "usage: " +
+         fmt::format(fmt::runtime(program), "[--data DIR] [--seed N] [--lang en|kr] [--size WxH] [--now UNIX]");
 }
 
 PlaytestOptions::~PlaytestOptions() {
