@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -41,10 +42,16 @@ namespace {
 constexpr int kFramesAMinute = 3600;
 constexpr double kQuarterFrameMilliseconds = 1000.0 / 60 / 4;
 
+/// Logic time: the processor time of this thread alone, as the built-in server works on a thread of its own.
 double MillisecondsOf(const std::function<void()>& work) {
-  const double start = ProcessorSeconds();
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  const double start = now();
   work();
-  return (ProcessorSeconds() - start) * 1000;
+  return now() - start;
 }
 
 /// Tells a quiet frame: one with no hit, that saves and sends nothing, shows no text that the frame before did not, and
@@ -219,12 +226,21 @@ void MeasureLogic(const PlaytestOptions& late) {
     std::vector<std::string_view> taps;
   };
   const Opening openings[] = {
-      {"the hero", {"OnClickCharacterButton"}}, {"the hero's stats", {"OnClickCharacterButton", "OpenStatPopup"}},
-      {"gear", {"OnClickEquipmentButton"}},     {"skills", {"OnClickSkillButton"}},
-      {"dungeons", {"OnClickDungeonButton"}},   {"a dungeon's entry", {"OnClickDungeonButton", "_btnEnter#0"}},
-      {"summons", {"OnClickGachaButton"}},      {"a summon's odds", {"OnClickGachaButton", "OnClickLevelInfoButton"}},
-      {"quests", {"OnClickQuestButton"}},       {"costumes", {"OnClickCostumeButton"}},
-      {"stages", {"OnClickStageSelectButton"}}, {"the purse", {"OnClickCurrencyButton"}},
+      {"the hero", {"OnClickCharacterButton"}},
+      {"the hero's stats", {"OnClickCharacterButton", "OpenStatPopup"}},
+      {"gear", {"OnClickEquipmentButton"}},
+      {"skills", {"OnClickSkillButton"}},
+      {"dungeons", {"OnClickDungeonButton"}},
+      {"a dungeon's entry", {"OnClickDungeonButton", "_btnEnter#0"}},
+      {"a dungeon's sweep", {"OnClickDungeonButton", "_btnEnter#0", "_btnSweep"}},
+      {"summons", {"OnClickGachaButton"}},
+      {"a summon's odds", {"OnClickGachaButton", "OnClickLevelInfoButton"}},
+      {"a summon's result", {"OnClickGachaButton", "OnClickSmallGachaButton"}},
+      {"quests", {"OnClickQuestButton"}},
+      {"costumes", {"OnClickCostumeButton"}},
+      {"stages", {"OnClickStageSelectButton"}},
+      {"the purse", {"OnClickCurrencyButton"}},
+      {"the sleep screen", {"OnClickSleepButton"}},
       {"settings", {"OnClickOptionButton"}},
   };
   for (const Opening& opening : openings) {
