@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "devtools/simulator/simulator_fields.h"
-#include "devtools/simulator/simulator_model.h"
 #include "devtools/simulator/simulator_panels.h"
 #include "framework/debug.h"
 #include "gamedata/save/player_data_manager.h"

@@ -210,8 +210,6 @@ class HttpClient {
 
 std::shared_ptr<HttpOperation> Http::Send(const HttpRequest& request) { return PerRun<HttpClient>().Send(request); }
 
-void Http::Poll() { PerRun<HttpClient>().Poll(); }
-
 bool Http::Finish(double seconds) { return PerRun<HttpClient>().Finish(seconds); }
 
 int64_t Http::SentCount() { return PerRun<HttpClient>().sent; }

@@ -35,7 +35,7 @@ class HttpOperation {
   /// Meaningful once the exchange is done.
   HttpResponse& Response() { return _response; }
 
-  /// Called from `Http::Poll` when the exchange ends.
+  /// Called at the start of the frame after the exchange ends.
   void OnCompleted(std::function<void()> callback) { _onCompleted = std::move(callback); }
 
  private:
@@ -46,8 +46,9 @@ class HttpOperation {
   std::function<void()> _onCompleted;
 };
 
-/// The HTTP and HTTPS client. No frame waits for it, and certificates are verified. A pause or a quit gives the
-/// exchanges under way a fraction of a second to end.
+/// The HTTP and HTTPS client. No frame waits for it, and certificates are verified. At the start of every frame the
+/// exchanges move on, and those that have ended complete in the order in which they were sent. A pause or a quit gives
+/// the exchanges under way a fraction of a second to end.
 class Http {
  public:
   static constexpr size_t kMaxAnswerBytes = 32 * 1024 * 1024;
@@ -55,18 +56,14 @@ class Http {
   /// Throws `std::invalid_argument` for an address that is not http or https, and for a header with a line break.
   static std::shared_ptr<HttpOperation> Send(const HttpRequest& request);
 
-  /// Moves the exchanges on, and completes those that have ended in the order in which they were sent. The engine
-  /// calls it at the start of every frame.
-  static void Poll();
-
   /// Blocks until every exchange has ended, for at most `seconds` of the machine's time, and says whether they have.
-  /// The next `Poll` completes them.
+  /// The next frame completes them.
   static bool Finish(double seconds);
 
   /// How many exchanges have been sent in this run.
   static int64_t SentCount();
 
-  /// Makes every `Poll` wait first for the requests of the frame before, for at most `seconds`, so that a run on a
+  /// Makes every frame wait first for the requests of the frame before, for at most `seconds`, so that a run on a
   /// virtual clock does not depend on how fast the servers are.
   static void SetLockstep(double seconds);
 

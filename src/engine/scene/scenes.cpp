@@ -12,7 +12,6 @@ struct SceneState {
   std::map<std::string, Action> builders;
   std::vector<std::pair<std::string, SceneLoad>> requested;
   std::string active;
-  Signal<const std::string&> onLoaded;
 };
 
 SceneState& State() { return PerRun<SceneState>(); }
@@ -31,12 +30,9 @@ void Scenes::LoadNow(const std::string& name, SceneLoad mode) {
     State().active = name;
   }
   Guarded([&] { World::Build(builder->second); });
-  State().onLoaded.Raise(name);
 }
 
 const std::string& Scenes::ActiveName() { return State().active; }
-
-Signal<const std::string&>& Scenes::OnLoaded() { return State().onLoaded; }
 
 void Scenes::LoadRequested() {
   for (const auto& [name, mode] : std::exchange(State().requested, {})) LoadNow(name, mode);

@@ -27,9 +27,6 @@ class Scenes {
   /// The scene last loaded in place of another; empty before the first.
   static const std::string& ActiveName();
 
-  /// Raised with the scene's name once its objects have been created.
-  static Signal<const std::string&>& OnLoaded();
-
  private:
   friend class Engine;
 

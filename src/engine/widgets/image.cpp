@@ -176,7 +176,7 @@ void Image::Draw(const DrawContext& context) {
   if (_mode != ImageMode::Stretch || border == Vec2{}) return painter.DrawPiece(area, sprite->uv);
 
   // A border that does not fit shrinks on both axes, which keeps corners round.
-  float scale = _borderScale;
+  float scale = 1;
   if (border.x * scale > area.Width()) scale = area.Width() / border.x;
   if (border.y * scale > area.Height()) scale = area.Height() / border.y;
   if (_fillMode == FillMode::Bar) area.max.x = area.min.x + std::max(area.Width() * _fillAmount, border.x * scale);

@@ -52,9 +52,6 @@ class Image : public Drawable {
   ImageMode Mode() const { return _mode; }
   void SetMode(ImageMode mode) { _mode = mode; }
 
-  /// Draws a nine-slice's border larger or smaller than the sprite has it.
-  void SetBorderScale(float scale) { _borderScale = scale; }
-
   /// Adds its light to what lies behind, for glows.
   void SetAdditive(bool isAdditive) { _isAdditive = isAdditive; }
 
@@ -79,7 +76,6 @@ class Image : public Drawable {
   float _fillAmount = 1;
   float _fillLevel = 1;
   float _brightness = 0;
-  float _borderScale = 1;
   bool _isPlain = true;
   bool _isAdditive = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/widgets/slider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/widgets/image.h"
 
@@ -15,11 +14,6 @@ void Slider::OnAttach() {
 void Slider::SetRange(float min, float max) {
   _min = min;
   _max = std::max(min, max);
-  Set(_value, true);
-}
-
-void Slider::SetWholeNumbers(bool wholeNumbers) {
-  _wholeNumbers = wholeNumbers;
   Set(_value, true);
 }
 
@@ -61,7 +55,6 @@ float Slider::FractionAt(Vec2 canvasPoint) const {
 }
 
 void Slider::Set(float value, bool notify) {
-  if (_wholeNumbers) value = std::round(value);
   value = value > _min ? std::min(value, _max) : _min;
   const bool changed = std::exchange(_value, value) != value;
   Show();

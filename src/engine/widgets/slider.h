@@ -18,7 +18,6 @@ class Slider : public Control, public DragHandler {
   float MinValue() const { return _min; }
   float MaxValue() const { return _max; }
   void SetRange(float min, float max);
-  void SetWholeNumbers(bool wholeNumbers);
 
   /// The value as a fraction of the range.
   float Fraction() const;
@@ -51,7 +50,6 @@ class Slider : public Control, public DragHandler {
   float _max = 1;
   /// From the pointer to the handle while it is held, as a fraction of the range.
   float _grip = 0;
-  bool _wholeNumbers = false;
   bool _jumpsToPress = true;
   Handle<Image> _fill;
   Handle<RectTransform> _handle;

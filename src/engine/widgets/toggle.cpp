@@ -17,7 +17,7 @@ void Toggle::SetLooks(SceneObject* whileOn, SceneObject* whileOff) {
 }
 
 void Toggle::Operate(const PointerEvent& /*event*/) {
-  if (!_isOn || !_group || _group->_allowsSwitchOff) SetIsOn(!_isOn);
+  if (!_isOn || !_group) SetIsOn(!_isOn);
 }
 
 void Toggle::Set(bool isOn, bool notify) {

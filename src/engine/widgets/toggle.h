@@ -36,12 +36,10 @@ class Toggle : public Control {
   Handle<SceneObject> _whileOff;
 };
 
-/// Toggles of which at most one is on, hidden ones included. The one that goes off is told first.
+/// Toggles of which at most one is on, hidden ones included. The one that goes off is told first. A tap leaves the one
+/// that is on as it is; code can still switch it off.
 class ToggleGroup final : public Component {
  public:
-  /// Whether a tap on the toggle that is on switches it off. Code always can.
-  void SetAllowsSwitchOff(bool allows) { _allowsSwitchOff = allows; }
-
   /// The toggle that is on, or null.
   Toggle* Selected() const;
 
@@ -49,7 +47,6 @@ class ToggleGroup final : public Component {
   friend class Toggle;
 
   std::vector<Handle<Toggle>> _toggles;
-  bool _allowsSwitchOff = false;
 };
 
 }  // namespace raxen

@@ -172,8 +172,7 @@ class Node {
   /// One of its parent's tabs, of which one is on; with no key it is an empty, centred row. A tap only calls the
   /// handler, which switches the toggle on unless it refuses.
   Node Tab(Field<Toggle> field, std::string_view key, Handler<> onClick) const;
-  /// Three looks of a toggle: a knob that slides, a box with a tick and a label, and a button that lights up.
-  Node Switch(Field<Toggle> field, Handler<bool> onChange) const;
+  /// Two looks of a toggle: a box with a tick and a label, and a button that lights up.
   Node Check(Field<Toggle> field, std::string_view key, Handler<bool> onChange) const;
   Node ToggleButton(Field<Toggle> field, std::string_view key, Handler<bool> onChange) const;
 

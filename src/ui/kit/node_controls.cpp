@@ -138,17 +138,6 @@ Node Node::ToggleButton(Field<Toggle> field, std::string_view key, Handler<bool>
   return button;
 }
 
-Node Node::Switch(Field<Toggle> field, Handler<bool> onChange) const {
-  const Node track = Box("Switch").Sized(136, kTouchHeight).Backed(Shape::Pill);
-  const Node on = track.Panel(Shape::Capsule, kTeal).Fill(kTightGap);
-  on.Icon("kit/knob", kKnobSize).At(anchor::kRight);
-  const Node off = track.Icon("kit/knob", kKnobSize).At(anchor::kLeft, kTightGap).Tint(kDim);
-  Toggle& toggle = AddControl<Toggle>(track, field);
-  toggle.SetLooks(&on.Object(), &off.Object());
-  Connect(track, toggle.OnValueChanged, std::move(onChange));
-  return track;
-}
-
 Node Node::Check(Field<Toggle> field, std::string_view key, Handler<bool> onChange) const {
   const Node row = Row(kTightGap).Height(kTouchHeight);
   const Node tick = row.Panel(Shape::Well).Sized(kKnobSize).Icon("kit/check").At(anchor::kCenter, 4, 4);
