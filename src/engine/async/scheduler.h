@@ -20,6 +20,8 @@ class Scheduler {
   void Stop(Routine routine);
   void StopAll();
   bool IsRunning(Routine routine);
+  /// How many routines are running, for a check that none is left behind.
+  size_t RunningCount() const { return _records.size() - _freeSlots.size(); }
 
   void Resume(ResumePoint point);
 
