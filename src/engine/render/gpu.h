@@ -31,7 +31,7 @@ class Gpu final : public DrawTarget {
 
   static constexpr size_t kDefaultBudgetBytes = size_t{64} << 20;
 
-  /// Throws std::runtime_error when the driver refuses the shader. It starts loading at once.
+  /// Throws std::runtime_error when the driver refuses the shader. Pictures load `AtOnce` until told otherwise.
   Gpu();
   ~Gpu() override;
 
