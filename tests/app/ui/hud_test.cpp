@@ -3,13 +3,17 @@
 #include "battle/characters/monster_object.h"
 #include "battle/characters/player_object.h"
 #include "battle/ports/battle_hud_port.h"
+#include "engine/storage/record_file.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/toggle.h"
 #include "framework/number_text.h"
 #include "gamedata/ports/data_ui_port.h"
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/costume_data.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_health_gauge.h"
+#include "ui/hud/ui_raxen_gauge.h"
+#include "ui/hud/ui_skill_bar.h"
 
 namespace raxen {
 namespace {
@@ -108,6 +112,33 @@ TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
     finger.Tap("OnClickPresetButton#" + std::to_string(tapped));
     EXPECT_EQ(skills.CurrentPresetIndex, expected);
   }
+}
+
+/// A player who had turned both automatic switches on, in a record of the options from before some were stored.
+class StoredSwitchesTest : public HudTest {
+ protected:
+  static constexpr std::string_view kStored = R"({"AutoSkill":true,"AutoRaxen":true})";
+
+  void SetUp() override {
+    RecordFile("Option").WriteText("Option", kStored);
+    HudTest::SetUp();
+  }
+
+  template <class Widget>
+  static bool IsOn(std::string_view name) {
+    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
+      if (toggle->Transform().HasName(name)) return toggle->IsOn();
+    }
+    ADD_FAILURE() << "no toggle " << name;
+    return false;
+  }
+};
+
+TEST_F(StoredSwitchesTest, AStartShowsThemOnWithoutTappingThem) {
+  EXPECT_TRUE(IsOn<UI_SkillBar>("_toggleAutoSkill"));
+  EXPECT_TRUE(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"));
+  // A tap would have advanced the guide of the skill switch, and written the record whole.
+  EXPECT_EQ(RecordFile("Option").ReadText("Option"), kStored);
 }
 
 TEST_F(HudTest, ABurstOfDropsReusesTheOldestNotices) {
