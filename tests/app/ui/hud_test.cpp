@@ -6,6 +6,7 @@
 #include "engine/storage/record_file.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
+#include "framework/format.h"
 #include "framework/number_text.h"
 #include "gamedata/ports/data_ui_port.h"
 #include "gamedata/progression/skill_data.h"
@@ -81,16 +82,33 @@ TEST_F(HudTest, PowerFollowsAChangeOfStatsThatIsNoGrowth) {
   EXPECT_EQ(after, DoubleExtension::ToUnitString(PlayerDataManager::PlayerDataContainer().GetPlayerPower()));
 }
 
+TEST_F(HudTest, TheBossClockShowsThroughHisEntranceAndRunsOnceHeFights) {
+  finger.Tap("_bossChallengeButton");
+  finger.RunFrames(2);
+  ASSERT_FALSE(Manager().IsBattleRunning());
+  EXPECT_TRUE(Shows("_remainTimeSlider"));
+  const std::string full = TextOf("_remainTimeText");
+  EXPECT_EQ(full, Format("{0:N1}s", Stage().CurrentBattleLimitTime()));
+
+  ASSERT_TRUE(finger.WaitUntil([] { return Manager().IsBattleRunning(); }, 10));
+  finger.Wait(1);
+  EXPECT_NE(TextOf("_remainTimeText"), full);
+}
+
 TEST_F(HudTest, ABossesDeathTakesHisBarAndAnOpenGiveUpQuestionAway) {
   finger.Tap("_bossChallengeButton");
-  ASSERT_TRUE(Comes("_remainTimeSlider"));
+  ASSERT_TRUE(Comes("UI_BossHealthbar/OnClickExitButton"));
   finger.Tap("UI_BossHealthbar/OnClickExitButton");
   KillAll();
   finger.RunFrames(2);
   EXPECT_FALSE(Shows("UI_BossHealthbar"));
-  EXPECT_FALSE(Shows("_remainTimeSlider"));
 
+  // His clock stops where the fight ended, and goes with it.
+  const std::string stopped = TextOf("_remainTimeText");
+  finger.Wait(0.5);
+  EXPECT_EQ(TextOf("_remainTimeText"), stopped);
   ASSERT_TRUE(Comes("UI_BottomMenu"));
+  EXPECT_FALSE(Shows("_remainTimeSlider"));
   EXPECT_FALSE(Shows("UI_Popup_OK"));
 }
 
