@@ -41,7 +41,7 @@ void UI_Equipment_List_Slot::Refresh() {
   _txtForgeLevel->SetText(Format("+{0}", equipment.GetForgedLevel(kind, index)));
   _frameEquip->SetActive(index == equipment.GetEquippedIndex(kind));
   _alarm->SetActive(_role == Role::Entry &&
-                    (copies >= EquipmentData::kGradeUpCost || AlarmManager::Instance().IsNewEquipment(kind, index)));
+                    (equipment.IsEnableGradeUp(kind, index) || AlarmManager::Instance().IsNewEquipment(kind, index)));
 }
 
 void UI_Equipment_List_Slot::SetSelectFrame(bool isSelected) { _frameSelect->SetActive(isSelected); }
