@@ -100,7 +100,10 @@ class RedDotTest : public GameTest, public testing::WithParamInterface<DotCase> 
   /// Whether a dot lies on the selected slot of the gear screen's list.
   bool IsSelectedSlotLit() {
     const auto frame = Finger::Find("_frameSelect");
-    if (!frame) return false;
+    if (!frame) {
+      ADD_FAILURE() << "no slot is selected";
+      return false;
+    }
     return std::ranges::any_of(WidgetQuery::Find("UI_Equipment_List_Slot/_alarm"), [&](const VisibleWidget& dot) {
       return frame->screenRect.Contains(dot.screenRect.Center());
     });
