@@ -63,7 +63,9 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   void OnLateFrame() override;
 
   bool IsTargetWithinReach() const;
-  void PlaceArrow(const Rect& target);
+  void PlaceArrow(const Rect& target, const Rect& extent);
+  /// The target with its words, which neither the arrow nor the balloon covers.
+  Rect ExtentOf(const Rect& target) const;
   void PlaceBalloon(const Rect& target);
 
   CanvasGroup* _canvasGroup = nullptr;

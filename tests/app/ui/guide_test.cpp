@@ -1,3 +1,4 @@
+#include "engine/widgets/widget_query.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "support/game_test.h"
@@ -38,6 +39,20 @@ TEST_F(Guide, OnlyTheTargetAndTheSkipButtonCanBeTouched) {
   EXPECT_FALSE(GuideManager::Instance().IsGuideProgressing());
   EXPECT_FALSE(Shows("UI_Highlighter"));
   finger.Tap("UI_Player/Close");
+}
+
+TEST_F(Guide, TheArrowLeavesTheWordsOfItsTargetReadable) {
+  MoveTo(Enum_GuideType::Guide_Raxen_Auto);
+  const auto words = WidgetQuery::Find("_toggleAutoRaxen/Text");
+  const auto name = std::ranges::find(words, "Raxen", &VisibleWidget::text);
+  ASSERT_NE(name, words.end());
+  for (int frame = 0; frame < 40; ++frame) {  // The arrow bobs.
+    finger.RunFrames(1);
+    const auto arrow = Finger::Find("UI_Tutorial/_pointer");
+    ASSERT_TRUE(arrow.has_value());
+    EXPECT_TRUE(arrow->screenRect.Intersection(name->screenRect).IsEmpty()) << "frame " << frame;
+    EXPECT_GT(arrow->screenRect.min.y, name->screenRect.max.y) << "above the switch it points at";
+  }
 }
 
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
