@@ -14,7 +14,7 @@ namespace {
 constexpr float kNoBound = std::numeric_limits<float>::infinity();
 constexpr float kBoldWeight = 0.02f;
 
-/// The size of a unit's letter, of the digits', and the room before it, in ems.
+/// The size of a unit's letter against that of the digits before it, and the room between them, in ems.
 constexpr float kUnitScale = 0.8f;
 constexpr float kUnitGap = 0.06f;
 
@@ -69,7 +69,7 @@ void TextShape::Shape(std::string_view text, const TextStyle& style, const Font*
       character.advance = (kSpriteHeight * sprite->size.x / sprite->size.y + 2 * kSpriteBearing) * styled.scale;
     } else if (const Glyph* glyph = character.glyph) {
       character.weight = styled.bold || isUnit ? kBoldWeight : 0;
-      character.advance = (glyph->advance + 2 * character.weight) * styled.scale;
+      character.advance = (glyph->advance + 2 * character.weight) * character.scale;
       // Only letters are kerned: digits must stand still while a number counts.
       Character* before = _characters.empty() ? nullptr : &_characters.back();
       if (before != nullptr && before->glyph != nullptr && before->glyph->typeface == glyph->typeface &&
