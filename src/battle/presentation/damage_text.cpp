@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kMonsterRise = 2;
 
-/// How high numbers are stacked at most, in heights of the new one, and the room between two, in world units.
-constexpr float kTallestStack = 8;
+/// How many numbers stand one above the other at most, and the room between two, in world units.
+constexpr int kTallestStack = 3;
 constexpr float kStackGap = 0.06f;
 /// Blows on the hero within this many seconds of game time show as one number.
 constexpr double kHeroMergeTime = 0.3;
@@ -66,7 +66,6 @@ Rect DamageText::Footprint() const {
 void DamageText::Merge(double damage) {
   _damage += damage;
   _damageText->SetText(DoubleExtension::ToDamageString(_damage));
-  _animator->Play(_animationName);
 }
 
 void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType) {
@@ -74,7 +73,8 @@ void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType
   SetPosition(position.XY());
   Lift(0);
   _damage = damage;
-  _damageText->SetSorting(SortingLayer::WorldUi, NextNumberOrder());
+  _order = NextNumberOrder();
+  _damageText->SetSorting(SortingLayer::WorldUi, _order);
   _damageText->SetText(DoubleExtension::ToDamageString(damage));
   SetAnimationName(damageType);
   SafeSetActive(true);
@@ -116,7 +116,7 @@ void DamageTextFactory::Show(Vec3 startPosition, float height, float width, doub
   DamageText* number = GetPooledObject();
   if (number == nullptr) return;
   number->Show(startPosition, height, width, damage, damageType, _useRandomPosition);
-  Spread(*number);
+  if (!Spread(*number)) return;
   _heroNumber = number;
   _heroNumberSince = Time::Now();
 }
@@ -128,29 +128,39 @@ void DamageTextFactory::Show(Vec3 position, double damage, Enum_DamageType damag
   }
 }
 
-void DamageTextFactory::Spread(DamageText& number) {
-  std::vector<Rect> others;
-  for (const DamageText* other : m_PooledObjects) {
-    if (other != &number && other->IsActiveAndEnabled()) others.push_back(other->Footprint().Grown(kStackGap / 2));
+bool DamageTextFactory::Spread(DamageText& number) {
+  std::vector<DamageText*> others;
+  for (DamageText* other : m_PooledObjects) {
+    if (other != &number && other->IsActiveAndEnabled()) others.push_back(other);
   }
+  const auto footprint = [](const DamageText* other) { return other->Footprint().Grown(kStackGap / 2); };
+
   // The number rests on the ground of its place, or on top of another.
-  const Rect landing = number.Footprint().Grown(kStackGap / 2);
+  const Rect landing = footprint(&number);
   std::vector<float> lifts = {0};
-  for (const Rect& other : others) {
-    if (other.max.y > landing.min.y) lifts.push_back(other.max.y - landing.min.y);
+  for (const DamageText* other : others) {
+    const float top = footprint(other).max.y;
+    if (top > landing.min.y) lifts.push_back(top - landing.min.y);
   }
   std::ranges::sort(lifts);
-  const float highest = kTallestStack * landing.Height();
+  const float highest = static_cast<float>(kTallestStack - 1) * landing.Height();
   for (const float lift : lifts) {
     if (lift > highest) break;
     const Rect there = Shifted(landing, lift);
-    if (std::ranges::none_of(others, [&there](const Rect& other) { return Overlap(there, other); })) {
-      return number.Lift(lift);
+    if (std::ranges::none_of(others, [&](const DamageText* other) { return Overlap(there, footprint(other)); })) {
+      number.Lift(lift);
+      return true;
     }
   }
-  for (DamageText* other : m_PooledObjects) {
-    if (other != &number && other->IsActiveAndEnabled() && Overlap(other->Footprint(), landing)) other->Hide();
+
+  // The column is full: the newest number on the ground of the place counts this blow too.
+  DamageText* newest = nullptr;
+  for (DamageText* other : others) {
+    if (Overlap(landing, footprint(other)) && (newest == nullptr || other->Order() > newest->Order())) newest = other;
   }
+  if (newest != nullptr) newest->Merge(number.Damage());
+  number.Hide();
+  return false;
 }
 
 }  // namespace raxen

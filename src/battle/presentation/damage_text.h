@@ -31,8 +31,11 @@ class DamageText final : public GameBehaviour {
 
   /// Where the figures are drawn now, in the world.
   Rect Footprint() const;
-  /// Counts one more blow in the same number, which pops up again.
+  /// Counts one more blow in the same number.
   void Merge(double damage);
+  double Damage() const { return _damage; }
+  /// Later numbers are drawn over earlier ones.
+  int Order() const { return _order; }
 
   void Hide() { SafeSetActive(false); }
 
@@ -45,6 +48,7 @@ class DamageText final : public GameBehaviour {
 
   std::string_view _animationName = "NormalDamageTextAnim";
   double _damage = 0;
+  int _order = 0;
   Animator* _animator = nullptr;
   WorldText* _damageText = nullptr;
 };
@@ -61,9 +65,9 @@ class DamageTextFactory final : public ObjectPool<DamageTextFactory, DamageText>
  private:
   void OnAttach() override;
 
-  /// Lifts a number that has just landed to the lowest place where it touches no other. When the stack is full, the
-  /// numbers in the lowest place make way.
-  void Spread(DamageText& number);
+  /// Lifts a number that has just landed to the lowest place where it touches no other. When the column there is full,
+  /// the newest number at its foot counts the blow instead, and this one hides: then it returns false.
+  bool Spread(DamageText& number);
 
   bool _useRandomPosition = true;
 

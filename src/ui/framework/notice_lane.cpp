@@ -19,7 +19,7 @@ constexpr float kPlateWidth = 462;
 constexpr float kUnderGuide = 376;
 constexpr float kGuideWidth = 500;
 
-void Pin(RectTransform& box, Vec2 point, Vec2 position, float widest) {
+void PinInCorner(RectTransform& box, Vec2 point, Vec2 position, float widest) {
   box.SetFitLimits({}, {widest, RectTransform::kUnbounded});
   box.Pin(point, position, box.Size());
 }
@@ -90,9 +90,9 @@ void NoticeLane::PlaceToasts() const {
       box.SetAnchoredPosition(room.top);
       room.top.y -= box.LaidOutSize().y + kit::kTightGap;
     } else if (toast.place == ToastPlace::UnderPlate) {
-      Pin(box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
+      PinInCorner(box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
     } else {
-      Pin(box, anchor::kTopRight, {-kit::kMargin, -kUnderGuide}, kGuideWidth);
+      PinInCorner(box, anchor::kTopRight, {-kit::kMargin, -kUnderGuide}, kGuideWidth);
     }
   }
 }

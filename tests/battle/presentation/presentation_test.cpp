@@ -153,7 +153,8 @@ TEST_F(PresentationTest, NumbersThatLandTogetherStandApartAndTheHerosAreCountedA
 TEST_F(PresentationTest, EverythingShownReturnsToItsPool) {
   auto& trial = Spawn<DamageTextTempFactory>();
   for (int type = 0; type <= static_cast<int>(Enum_DamageType::Random); ++type) {
-    DamageTextFactory::Instance().Show({}, 2e6, static_cast<Enum_DamageType>(type));
+    // Apart, as numbers that land on one place are counted together.
+    DamageTextFactory::Instance().Show({6.0f * static_cast<float>(type), 0}, 2e6, static_cast<Enum_DamageType>(type));
     HitVFXFactory::Instance().Show({}, static_cast<Enum_DamageType>(type));
     trial.Show({}, 1, 2e6, static_cast<Enum_DamageType>(type));
   }
