@@ -28,6 +28,9 @@ constexpr float kArrowGap = 20;
 constexpr float kBobHeight = 22;
 constexpr double kBobTime = 0.55;
 constexpr float kFadeTime = 0.2f;
+/// How long an explaining balloon stays: time to find it, and then to read each letter.
+constexpr float kTimeToNotice = 2;
+constexpr float kSecondsPerLetter = 0.06f;
 
 float Along(Vec2 offset, Vec2 direction) { return offset.x * direction.x + offset.y * direction.y; }
 
@@ -40,6 +43,8 @@ void UI_TutorialBalloon::SetDescription(std::string_view desc) {
   _txtDiscription->SetText(desc);
   Localize::SetLocalizeFont(*_txtDiscription);
 }
+
+std::string_view UI_TutorialBalloon::Description() const { return _txtDiscription->GetText(); }
 
 void UI_Tutorial::Hide() {
   TutorialObject->SetActive(false);
@@ -64,6 +69,7 @@ void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex)
   _target = step.Target;
   _balloonPosition = step.BalloonPosition;
   _isWaiting = step.WaitForClear;
+  _balloonShownFor = 0;
   ImgTouchBlocker->SetHole(_target.Get());
   ImgTouchBlocker->Transform().SetCatchesTouches(!_isWaiting);
   TutorialArrowRotate->SetActive(step.ArrowRotation != ArrowRotation::Hide);
@@ -114,6 +120,16 @@ void UI_Tutorial::OnLateFrame() {
   const Rect extent = ExtentOf(target);
   PlaceArrow(target, extent);
   PlaceBalloon(extent);
+  TimeBalloon();
+}
+
+void UI_Tutorial::TimeBalloon() {
+  SceneObject& balloon = TutorialBalloon->Object();
+  if (!_isWaiting || !balloon.ActiveSelf()) return;
+  const std::string_view text = TutorialBalloon->Description();
+  const auto letters = static_cast<float>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  _balloonShownFor += Time::UnscaledDelta();
+  if (_balloonShownFor >= kTimeToNotice + letters * kSecondsPerLetter) balloon.SetActive(false);
 }
 
 bool UI_Tutorial::IsTargetWithinReach() const {

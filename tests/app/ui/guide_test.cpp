@@ -80,6 +80,22 @@ TEST_F(Guide, AfterTheChainThePanelShowsALoopQuestWithAllItsMultiples) {
   EXPECT_FALSE(Shows("OnClickClaim"));
 }
 
+TEST_F(Guide, AHintThatOnlyExplainsGoesOnceReadAndComesBackWithItsTarget) {
+  MoveTo(Enum_GuideType::Guide_StageClear);
+  EXPECT_TRUE(Shows("_txtDiscription"));
+  finger.Wait(10);
+  EXPECT_FALSE(Shows("_txtDiscription"));
+  EXPECT_TRUE(GuideManager::Instance().IsGuideProgressing());
+
+  finger.Tap("_bossChallengeButton");
+  ASSERT_TRUE(finger.WaitUntil([] { return Shows("UI_BossHealthbar/OnClickExitButton"); }, 10));
+  finger.Tap("UI_BossHealthbar/OnClickExitButton");
+  finger.Tap("m_OKButton");
+  ASSERT_TRUE(finger.WaitUntil([] { return Shows("_bossChallengeButton"); }, 5));
+  finger.Wait(0.5);
+  EXPECT_TRUE(Shows("_txtDiscription"));
+}
+
 class Story : public GameTest {
  protected:
   void SetUp() override {
