@@ -1,12 +1,24 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace raxen {
+
+/// Where toasts gather over a screen: the top middle of the first, in canvas units from the middle of the screen, and
+/// how wide they may be there.
+struct ToastRoom {
+  Vec2 top;
+  float width;
+};
 
 /// A screen that can stand on the PopupStack. It leaves the stack when it is destroyed.
 class IPopup {
  public:
   virtual void Open() = 0;
   virtual void Close() = 0;
+
+  /// The middle of the header, which a screen leaves free between its title and its corner.
+  virtual ToastRoom RoomForToasts() const { return {{-60, 516}, 900}; }
 
  protected:
   ~IPopup();

@@ -35,6 +35,8 @@ void UI_Equipment_List_Slot::Refresh() {
   _txtLevel->SetEnabled(level > 0);
   _txtForgeLevel->SetEnabled(level > 0);
   _onNotOwned->SetActive(level <= 0);
+  // In the list what is not had yet is a shape under a lock; a panel still shows the picture of what it offers.
+  _imgIcon->SetColor(level <= 0 && _role == Role::Entry ? kit::kSilhouette : Color{});
   _sliderCount->SetValue(static_cast<float>(copies) / EquipmentData::kGradeUpCost);
   _txtCount->SetText(Format("{0}/{1}", copies, EquipmentData::kGradeUpCost));
   _txtLevel->SetText(equipment.IsMaxLevel(kind, index) ? "Lv.Max" : Format("Lv.{0}", level));
