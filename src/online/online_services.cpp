@@ -13,6 +13,7 @@
 #include "framework/inhouse/coroutine_utils.h"
 #include "gamedata/ports/boot_port.h"
 #include "gamedata/ports/crash_report_port.h"
+#include "gamedata/save/data_type.h"
 #include "localserver/server.h"
 #include "online/analytics/ef_analytics.h"
 #include "online/analytics/hbx_event.h"
@@ -38,6 +39,7 @@ class BuiltInServer {
         .dataFolder = Resources::DataFolder(),
         .contentFolder = Resources::ContentFolder(),
         .appToken = HbxAuth::Token().value_or(""),
+        .partNames = StorageKeys(),
         .clock = [&clock] { return static_cast<int64_t>(clock.UnixSeconds()); },
         .logError = std::bind_front(&BuiltInServer::NoteError, this),
     });

@@ -10,6 +10,7 @@
 #include "engine/widgets/text_shape.h"
 #include "fuzz/data_run.h"
 #include "fuzz/fuzz_target.h"
+#include "gamedata/save/data_type.h"
 #include "gamedata/save/player_data_extension.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/save_archive.h"
@@ -213,7 +214,7 @@ class Requests final : public FuzzTarget {
             "POST\n/data/getUserData\nBearer TOKEN\n"
             R"({"uid":1001,"token":"TOKEN","category":"ALL"})",
             "POST\n/data/setUserData\nBearer TOKEN\n"
-            R"({"uid":1001,"token":"TOKEN","datas":[{"category":"user","data":"{}"},{"category":"USER","data":""}]})",
+            R"({"uid":1001,"token":"TOKEN","datas":[{"category":"user","data":"{}"},{"category":"stage","data":""}]})",
             "POST\n/auth\n\n"
             R"({"token":"app","extra_param":{"uid":1001}})",
             "POST\n/index.php\n\n"
@@ -221,7 +222,8 @@ class Requests final : public FuzzTarget {
   }
 
   bool Run(std::string_view input) override {
-    localserver::Backend backend({.contentFolder = _contentFolder, .appToken = "app", .clock = [] { return 1; }});
+    localserver::Backend backend(
+        {.contentFolder = _contentFolder, .appToken = "app", .partNames = StorageKeys(), .clock = [] { return 1; }});
     const std::string token = json::parse(backend.Handle({"POST", "/auth/login", "", kLogin}).body)["data"]["token"];
     std::string text(input);
     for (size_t at = 0; (at = text.find("TOKEN", at)) != std::string::npos;) text.replace(at, 5, token);
