@@ -1,11 +1,7 @@
 #include "localserver/server.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,38 +9,13 @@
 
 #include "engine/http/http.h"
 #include "support/engine_test.h"
+#include "support/loopback_client.h"
 
 namespace raxen::localserver {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::StartsWith;
-
-/// One connection to the server, with nothing of HTTP but what the test writes.
-class RawClient {
- public:
-  explicit RawClient(int port) : _fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
-    setsockopt(_fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
-    EXPECT_EQ(connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  }
-  ~RawClient() { close(_fd); }
-
-  bool Send(std::string_view bytes) { return send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes); }
-
-  /// Everything the server sends until it hangs up, or until it has been silent for half a minute.
-  std::string Answer() {
-    std::string answer;
-    char bytes[4096];
-    for (ssize_t count; (count = recv(_fd, bytes, sizeof(bytes), 0)) > 0;) answer.append(bytes, count);
-    return answer;
-  }
-
- private:
-  int _fd;
-};
 
 class ServerTest : public EngineTest {
  protected:
@@ -64,10 +35,9 @@ class ServerTest : public EngineTest {
 
   /// The status of a raw request whose head ends with `headers`.
   int RawStatus(const std::string& requestLine, const std::string& headers, const std::string& body = "") {
-    RawClient client(port);
+    LoopbackClient client(port);
     client.Send(requestLine + " HTTP/1.1\r\n" + headers + "\r\n" + body);
-    const std::string answer = client.Answer();
-    return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    return LoopbackClient::StatusOf(client.Answer());
   }
 
   std::atomic<int> handled = 0;
@@ -130,7 +100,7 @@ TEST_F(ServerTest, RefusesWhatAWebPageOrAnotherHostCouldSend) {
 }
 
 TEST_F(ServerTest, RefusesAHeadOver64kBAsItArrives) {
-  RawClient client(port);
+  LoopbackClient client(port);
   ASSERT_TRUE(client.Send("GET /" + secret + "/spec_data_1.json HTTP/1.1\r\nHost: " + host + "\r\n"));
   const std::string line = "X-Filler: " + std::string(990, 'x') + "\r\n";
   for (int count = 0; count < 66; ++count) ASSERT_TRUE(client.Send(line));
@@ -157,7 +127,7 @@ TEST_F(ServerTest, ASlowClientHoldsNeitherRequestsNorTheQuit) {
     SCOPED_TRACE(slow.head);
     if (!server) server.emplace([](const Request&) { return Answer{}; });
     const std::string& address = server->Address();
-    auto client = std::make_unique<RawClient>(std::stoi(address.substr(address.rfind(':') + 1)));
+    auto client = std::make_unique<LoopbackClient>(std::stoi(address.substr(address.rfind(':') + 1)));
     ASSERT_TRUE(client->Send(slow.head));
     std::atomic<bool> isCut = false;
     std::thread trickle([&] {
