@@ -305,8 +305,9 @@ struct Server::Listener {
   void Work() {
     for (;;) {
       std::unique_lock lock(mutex);
+      // At the stop, what has come whole is still answered, as far as it can be without waiting.
       hasWork.wait(lock, [this] { return isStopping || !ready.empty(); });
-      if (isStopping) return;
+      if (ready.empty()) return;
       Connection connection = std::move(ready.front());
       ready.pop_front();
       lock.unlock();

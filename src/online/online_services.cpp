@@ -32,7 +32,7 @@ namespace {
 /// The built-in server of this run.
 class BuiltInServer {
  public:
-  ~BuiltInServer() { Http::Close(); }  // The server would wait for a connection that is still open.
+  ~BuiltInServer() { Http::Close(); }  // No exchange is left under way towards a server that is gone.
 
   void Start(const Clock& clock) {
     _backend.emplace(localserver::Config{
