@@ -37,7 +37,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxRequestBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxHeadBytes = 64 * 1024;
 constexpr size_t kReceiveBytes = 16 * 1024;
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr std::string_view kHeadEnd = "\n\r\n";  // A line that is only CRLF, after any other.
 constexpr size_t kSecretBytes = 16;
 
 /// Connections whose head is still coming, and those that wait for the worker, each.
@@ -205,6 +205,13 @@ bool KnowsSecret(std::string_view path, std::string_view secret) {
          CRYPTO_memcmp(path.data() + 1, secret.data(), secret.size()) == 0;
 }
 
+/// The header's only value, whole, or nothing: the library's own reading of a value ends at a NUL.
+std::optional<std::string_view> OnlyValue(const httplib::Request& request, const char* name) {
+  const auto [first, last] = request.headers.equal_range(name);
+  if (first == last || std::next(first) != last) return std::nullopt;
+  return first->second;
+}
+
 bool IsJson(std::string_view type) {
   const std::string_view media = type.substr(0, type.find(';'));
   return media == "application/json";
@@ -239,10 +246,10 @@ struct Server::Listener {
   /// 0 lets the request through to the handler.
   int Refusal(const httplib::Request& request) const {
     if (!KnowsSecret(request.path, secret)) return 404;
-    if (request.get_header_value_count("Host") != 1 || request.get_header_value("Host") != host) return 403;
+    if (OnlyValue(request, "Host") != host) return 403;
     if (request.has_header("Origin")) return 403;
     if (!HasBoundedBody(request)) return 400;
-    if (request.method == "POST" && !IsJson(request.get_header_value("Content-Type"))) return 415;
+    if (request.method == "POST" && !IsJson(OnlyValue(request, "Content-Type").value_or(""))) return 415;
     return 0;
   }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +33,13 @@ class LoopbackClient {
   bool IsConnected() const { return _isConnected; }
 
   bool Send(std::string_view bytes) {
-    return send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    while (!bytes.empty()) {
+      const ssize_t count = send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return false;
+      bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
   }
 
   /// Says that nothing more will be sent.
@@ -42,8 +49,12 @@ class LoopbackClient {
   std::string Answer() {
     std::string answer;
     char bytes[4096];
-    for (ssize_t count; (count = recv(_fd, bytes, sizeof(bytes), 0)) > 0;) answer.append(bytes, count);
-    return answer;
+    for (;;) {
+      const ssize_t count = recv(_fd, bytes, sizeof(bytes), 0);
+      if (count < 0 && errno == EINTR) continue;  // A timer's signal, as the fuzzer's.
+      if (count <= 0) return answer;
+      answer.append(bytes, static_cast<size_t>(count));
+    }
   }
 
   /// The final status of an answer, past a "100 Continue"; 0 for none.
