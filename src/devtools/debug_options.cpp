@@ -191,7 +191,7 @@ void DebugOptions::스펙다운로드() { EFSpec::SpecData(스펙버전); }
 void DebugOptions::언어다운로드() { EFSpec::LocalizationData(언어버전); }
 void DebugOptions::SetKorean() { Localize::SetLanguage(Localize::kKorean); }
 void DebugOptions::SetEnglish() { Localize::SetLanguage(Localize::kEnglish); }
-void DebugOptions::ToggleCoolTimeCheat() { PlayerSkillManager::Instance().ZeroCoolTime ^= true; }
+void DebugOptions::ToggleCoolTimeCheat() { PlayerSkillManager::SetZeroCoolTime(!PlayerSkillManager::ZeroCoolTime()); }
 
 void DebugOptions::GetAllSkill() {
   for (int& level : PlayerDataManager::SkillData().Levels) level = SaturatingAdd(level, 1);
