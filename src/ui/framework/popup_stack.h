@@ -17,8 +17,9 @@ class IPopup {
   virtual void Open() = 0;
   virtual void Close() = 0;
 
-  /// The middle of the header, which a screen leaves free between its title and its corner.
-  virtual ToastRoom RoomForToasts() const { return {{-60, 516}, 900}; }
+  /// The middle of the header, which a screen leaves free between its title and its corner. A screen stands a fixed
+  /// margin below the top edge, so its header moves up on a view taller than 16:9.
+  virtual ToastRoom RoomForToasts() const;
 
  protected:
   ~IPopup();

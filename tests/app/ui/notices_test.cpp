@@ -24,7 +24,15 @@ bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty()
 /// The toasts and banners, and the HUD that they must leave readable, on a screen of each shape.
 class NoticesTest : public GameTest, public testing::WithParamInterface<Vec2> {
  protected:
-  NoticesTest() { options.size = GetParam(); }
+  // The game takes its options as it is made, before this fixture could set them.
+  void SetUp() override {
+    Screen::SetSize(GetParam());
+    GameTest::SetUp();
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    Screen::SetSize(Screen::kDefaultSize);
+  }
 
   struct Box {
     std::string notice;
@@ -115,7 +123,8 @@ TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
   const auto message = Finger::Find("UI_Toast_Message/Panel");
   ASSERT_TRUE(power && message);
   EXPECT_GT(power->screenRect.min.y, message->screenRect.max.y);
-  for (const std::string_view mark : {"UI_Player/Close", "UI_Player/UI_Currency"}) {
+  for (const std::string_view mark :
+       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}) {
     const auto widget = Finger::Find(mark);
     ASSERT_TRUE(widget) << mark;
     EXPECT_FALSE(Overlap(power->screenRect, widget->screenRect)) << mark;
