@@ -9,6 +9,9 @@ namespace {
 
 float MoveSpeedOf(const CharacterObject& fighter) { return static_cast<float>(fighter.Stat[Enum_StatType::MoveSpeed]); }
 
+/// How long a fighter that cannot walk takes to come back from a push.
+constexpr float kStepBackTime = 0.5f;
+
 }  // namespace
 
 void MovementAbility::MoveToRight(float dt, float speed) {
@@ -33,10 +36,16 @@ void KnockbackAbility::Init() {
 
 void KnockbackAbility::Knockback(float distance, float speed, float delay, Action onComplete) {
   _tweener.Kill();
-  _tweener = Tween::Move(Object(), Object().Position() + Object().Right() * distance, speed)
+  const Vec3 place = Object().Position();
+  _tweener = Tween::Move(Object(), place + Object().Right() * distance, speed)
                  .SetEase(Ease::OutQuart)
                  .SetDelay(delay)
-                 .OnComplete(std::move(onComplete));
+                 .OnComplete([this, place, onComplete = std::move(onComplete)] {
+                   if (MoveSpeedOf(*_onwerObject) <= 0) {
+                     _tweener = Tween::Move(Object(), place, kStepBackTime).SetEase(Ease::InOutQuad);
+                   }
+                   if (onComplete) onComplete();
+                 });
 }
 
 }  // namespace raxen

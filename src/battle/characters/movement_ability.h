@@ -33,7 +33,8 @@ class KnockbackAbility final : public CharacterAbility {
   /// ever striking.
   bool Flinches() const { return _flinches; }
 
-  /// Pushes the fighter `distance` away from the hero, taking `speed` seconds.
+  /// Pushes the fighter `distance` away from the hero, taking `speed` seconds. One that cannot walk steps back to where
+  /// it stood, or a few rages would carry it out of the still view of its arena.
   void Knockback(float distance, float speed, float delay, Action onComplete);
 
   /// A hit does not move the monster: its flinch is an animation.

@@ -247,12 +247,16 @@ TEST_F(FightersTest, RageOpensWithASwingThatKillsAndThrowsBackThenRunsOut) {
   RunSeconds(0.25);
   EXPECT_FALSE(Raxen().IsRaxenMode());
 
-  RunSeconds(0.65);
+  float farthest = 0;
+  for (int frame = 0; frame < 39; ++frame) {
+    RunFrames();
+    farthest = std::max(farthest, miniBoss.Position().x - miniBossStart);
+  }
   EXPECT_TRUE(Raxen().IsRaxenMode());
   EXPECT_TRUE(near.IsDeath());
   EXPECT_TRUE(far.IsAlive());
   EXPECT_EQ(DamageTaken(miniBoss), 0);
-  EXPECT_NEAR(miniBoss.Position().x - miniBossStart, 5, 0.01);
+  EXPECT_NEAR(farthest, 5, 0.01);
   EXPECT_FLOAT_EQ(BattleCamera::Instance().CameraSize(), cameraSize * 1.2f);
 
   RunSeconds(4);
@@ -269,17 +273,21 @@ TEST_F(FightersTest, RageThrowsBackEveryGreaterMonsterButOnlyTheLesserOnesFlinch
     Type type;
     int skeleton;
     bool flinches;
+    bool walks;  // One that cannot walk steps back to its place.
   };
-  const Kind kinds[] = {{Type::StageMiniBossMonster, 0, true},
-                        {Type::StageBossMonster, 0, false},
-                        {Type::PromotionBossMonster, 2, false},
-                        {Type::DragonDungeonMonster, 1, false},
-                        {Type::TowerDungeonMonster, 4, false}};
-  for (const auto& [type, skeleton, flinches] : kinds) {
+  const Kind kinds[] = {{Type::StageMiniBossMonster, 0, true, true},
+                        {Type::StageBossMonster, 0, false, true},
+                        {Type::PromotionBossMonster, 2, false, false},
+                        {Type::DragonDungeonMonster, 1, false, false},
+                        {Type::TowerDungeonMonster, 4, false, true}};
+  for (const auto& [type, skeleton, flinches, walks] : kinds) {
     SCOPED_TRACE(static_cast<int>(type));
     ClearField();
     Manager().PauseBattle();
-    MonsterObject& monster = Place(4, kDummyLevel, type, skeleton);
+    // At the pace of its kind; the paused battle keeps it from walking.
+    MonsterObject& monster = MonsterObjectFactory::Instance().Make(type, skeleton, kDummyLevel);
+    monster.SetPosition(Hero().Position() + Vec3(4, 0));
+    Monsters().push_back(&monster);
     Hit(monster, 1, &Hero());
     EXPECT_EQ(monster.GetAbility<FSMAbility>()->CurrentStateEquals(Enum_MonsterStateType::Hit), flinches);
 
@@ -287,10 +295,16 @@ TEST_F(FightersTest, RageThrowsBackEveryGreaterMonsterButOnlyTheLesserOnesFlinch
     const double taken = DamageTaken(monster);
     Raxen().SetGaugeMax();
     Hero().SetRaxenState(true);
-    RunSeconds(0.9);
+    float farthest = 0;
+    for (int frame = 0; frame < 54; ++frame) {
+      RunFrames();
+      farthest = std::max(farthest, monster.Position().x - start);
+    }
     EXPECT_TRUE(monster.IsAlive());
     EXPECT_EQ(DamageTaken(monster), taken);
-    EXPECT_NEAR(monster.Position().x - start, 5, 0.01);
+    EXPECT_NEAR(farthest, 5, 0.01);
+    RunSeconds(0.6);
+    EXPECT_NEAR(monster.Position().x - start, walks ? 5 : 0, 0.01);
     Hero().SetRaxenState(false);
     ASSERT_TRUE(RunUntil(2, [] { return !HeroIs(HeroState::Raxen); }));
   }
