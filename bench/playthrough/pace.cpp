@@ -53,6 +53,9 @@ class Checklist {
 
   void LeaveOpen(std::string_view target) { Print("open", target, "not yet"); }
 
+  /// A figure that is shown and not judged.
+  void Note(std::string_view target, std::string_view found) { Print("-", target, found); }
+
   /// Counted from the end of the intro.
   void WithinMinutes(std::string_view what, const std::optional<Moment>& moment, double limit) {
     const std::string target = fmt::format("{} within {} minutes", what, limit);
@@ -109,12 +112,16 @@ int LongestDefeatsInOpening(const Diary& diary) {
   return longest;
 }
 
-void CheckOpening(const Diary& diary, Checklist& list) {
+/// The walls of the first half hour are measured for everyone, but only a guide follower is held to them: a diligent
+/// player meets the later walls within that time, and they are meant to hold him up.
+void CheckOpening(const Diary& diary, Checklist& list, Habit habit) {
   list.WithinMinutes("stage 10 falls", diary.stage10, kOpeningMinutes);
   const int defeats = LongestDefeatsInOpening(diary);
-  list.Check(fmt::format("at most {} boss defeats in a row in the first half hour", kMostDefeatsInOpening),
-             defeats <= kMostDefeatsInOpening,
-             fmt::format("{}; best stage {} at half an hour", defeats, diary.bestStageInFirstHalfHour));
+  const std::string target =
+      fmt::format("at most {} boss defeats in a row in the first half hour", kMostDefeatsInOpening);
+  const std::string found = fmt::format("{}; best stage {} at half an hour", defeats, diary.bestStageInFirstHalfHour);
+  if (habit == Habit::GuideFollower) return list.Check(target, defeats <= kMostDefeatsInOpening, found);
+  list.Note(target, found);
 }
 
 void CheckBosses(const Diary& diary, Checklist& list) {
@@ -162,7 +169,7 @@ bool CheckPace(const Diary& diary, Habit habit) {
   Checklist list(diary);
   list.WithinMinutes("the first boss falls", diary.firstBoss, 3);
   list.WithinMinutes("summons open", diary.summonsOpen, 10);
-  CheckOpening(diary, list);
+  CheckOpening(diary, list, habit);
   if (habit == Habit::Diligent) {
     list.WithinMinutes("the first dungeon is entered", diary.firstDungeon, 20);
     list.WithinMinutes("the first promotion comes", diary.firstPromotion, 90);
