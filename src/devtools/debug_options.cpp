@@ -46,10 +46,11 @@ bool Parse(std::string_view text, eDataType& value) {
 
 void Add(Enum_CurrencyType type, double amount) { PlayerDataManager::CurrencyData().Add(type, amount); }
 
-/// The start-up scene has no fight, and a tool's hero is not fit for one.
+/// The start-up scene has no fight, and a tool's hero is not fit for one. No player started it, so the debug panel
+/// stays open over it.
 void StartStage(int level) {
   BattleManager* battles = BattleManager::TryGetInstance();
-  if (battles != nullptr && !IsToolScene()) battles->BattleInitialize(Enum_BattleType::Stage, level, true);
+  if (battles != nullptr && !IsToolScene()) battles->BattleInitialize(Enum_BattleType::Stage, level, false);
 }
 
 Task<> LoadAndDrop(eDataType parts) {
@@ -190,7 +191,7 @@ void DebugOptions::스펙다운로드() { EFSpec::SpecData(스펙버전); }
 void DebugOptions::언어다운로드() { EFSpec::LocalizationData(언어버전); }
 void DebugOptions::SetKorean() { Localize::SetLanguage(Localize::kKorean); }
 void DebugOptions::SetEnglish() { Localize::SetLanguage(Localize::kEnglish); }
-void DebugOptions::ToggleCoolTimeCheat() { PlayerSkillManager::Instance().ZeroCoolTime ^= true; }
+void DebugOptions::ToggleCoolTimeCheat() { PlayerSkillManager::SetZeroCoolTime(!PlayerSkillManager::ZeroCoolTime()); }
 
 void DebugOptions::GetAllSkill() {
   for (int& level : PlayerDataManager::SkillData().Levels) level = SaturatingAdd(level, 1);

@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -211,6 +212,7 @@ json Backend::Login(const json& body) {
   };
   const bool isNew = find().empty();
   if (isNew) {
+    MakeRoomForAccount();
     _database->Run("INSERT INTO accounts SELECT coalesce(max(uid) + 1, ?), ?, ?, ? FROM accounts",
                    {kFirstUserId, platform, device, now});
   }
@@ -224,6 +226,22 @@ json Backend::Login(const json& body) {
           {"created", account[1]},
           {"token", _tokens[uid] = RandomToken()},
           {"save_duration", _database->Run("SELECT max(saved) FROM parts WHERE uid = ?", {uid}).at(0).at(0)}};
+}
+
+void Backend::MakeRoomForAccount() {
+  const auto count = _database->Run("SELECT count(*) FROM accounts").at(0).at(0).get<int64_t>();
+  if (count < kMaxAccounts) return;
+  const auto rows = _database->Run(
+      "SELECT uid FROM accounts ORDER BY coalesce((SELECT max(saved) FROM parts WHERE parts.uid = accounts.uid), "
+      "created), uid LIMIT ?",
+      {count - kMaxAccounts + 1});
+  _database->Transaction([&] {
+    for (const Database::Row& row : rows) {
+      _database->Run("DELETE FROM parts WHERE uid = ?", {row[0]});
+      _database->Run("DELETE FROM accounts WHERE uid = ?", {row[0]});
+    }
+  });
+  for (const Database::Row& row : rows) _tokens.erase(row[0].get<int64_t>());
 }
 
 int64_t Backend::Authenticate(const Request& request, const json& body) const {
@@ -257,7 +275,10 @@ json Backend::SetUserData(int64_t uid, const json& body) {
   _database->Transaction([&] {
     for (const json& part : parts) {
       const std::string& category = Name(part, "category");
-      _database->Run("INSERT OR REPLACE INTO parts VALUES (?, ?, ?, ?)", {uid, category, Text(part, "data"), now});
+      const std::string& data = Text(part, "data");
+      Require(std::ranges::count(_config.partNames, category) == 1, "not a part");
+      if (data.size() > kMaxPartBytes) throw Refusal{413, "part too large"};
+      _database->Run("INSERT OR REPLACE INTO parts VALUES (?, ?, ?, ?)", {uid, category, data, now});
       stamps.push_back({{"category", category}, {"timestamp", now}});
     }
   });

@@ -30,6 +30,9 @@ class Backend {
  public:
   static constexpr int kMaxEvents = 2000;
   static constexpr size_t kMaxEventBytes = 8 * 1024;
+  static constexpr size_t kMaxPartBytes = 256 * 1024;
+  /// A new device past this many takes the place of the one that saved least lately.
+  static constexpr int kMaxAccounts = 16;
 
   explicit Backend(Config config);
   ~Backend();
@@ -49,6 +52,7 @@ class Backend {
   nlohmann::json RecordEvent(nlohmann::json body);
   int64_t Authenticate(const Request& request, const nlohmann::json& body) const;
   void RequireAppToken(const nlohmann::json& body) const;
+  void MakeRoomForAccount();
 
   Config _config;
   std::unique_ptr<Database> _database;

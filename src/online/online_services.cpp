@@ -13,6 +13,7 @@
 #include "framework/inhouse/coroutine_utils.h"
 #include "gamedata/ports/boot_port.h"
 #include "gamedata/ports/crash_report_port.h"
+#include "gamedata/save/data_type.h"
 #include "localserver/server.h"
 #include "online/analytics/ef_analytics.h"
 #include "online/analytics/hbx_event.h"
@@ -31,13 +32,14 @@ namespace {
 /// The built-in server of this run.
 class BuiltInServer {
  public:
-  ~BuiltInServer() { Http::Close(); }  // The server would wait for a connection that is still open.
+  ~BuiltInServer() { Http::Close(); }  // No exchange is left under way towards a server that is gone.
 
   void Start(const Clock& clock) {
     _backend.emplace(localserver::Config{
         .dataFolder = Resources::DataFolder(),
         .contentFolder = Resources::ContentFolder(),
         .appToken = HbxAuth::Token().value_or(""),
+        .partNames = StorageKeys(),
         .clock = [&clock] { return static_cast<int64_t>(clock.UnixSeconds()); },
         .logError = std::bind_front(&BuiltInServer::NoteError, this),
     });

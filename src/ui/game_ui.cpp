@@ -1,6 +1,7 @@
 #include "ui/game_ui.h"
 
 #include "ui/framework/canvases.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_popup_currency.h"
 #include "ui/framework/ui_popup_item_info.h"
@@ -123,7 +124,7 @@ void BuildNotices() {
   notices.Part<UI_RewardPopup>();
   notices.Part<UI_Popup_OfflineReward>();
 
-  const kit::Node toasts = kit::MakeCanvas("Toasts", kit::Layer::Toasts);
+  const kit::Node toasts = kit::MakeCanvas("Toasts", kit::Layer::Toasts).With<NoticeLane>();
   toasts.Part<UI_ContentUnlock>();
   toasts.Part<UI_Toast_PlayerPower>();
   toasts.Part<UI_Toast_RuneResult>();

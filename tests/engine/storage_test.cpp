@@ -79,6 +79,17 @@ TEST_F(StorageTest, EveryEncodingSurvivesARestart) {
   EXPECT_EQ(RecordFile("cc").ReadText("key"), "kept");
 }
 
+TEST_F(StorageTest, AnEncryptedFileReadsNoPlainRecord) {
+  ASSERT_EQ(Restart(), OpenResult::Opened);
+  const RecordFile sealed("file", {.encrypted = true, .compressed = true});
+  const RecordFile plain("file", {.compressed = true});
+  sealed.WriteText("sealed", "text");
+  plain.WriteText("plain", "text");
+  EXPECT_EQ(sealed.ReadText("sealed"), "text");
+  EXPECT_EQ(sealed.ReadText("plain"), std::nullopt);
+  EXPECT_EQ(plain.ReadText("sealed"), "text");
+}
+
 TEST_F(StorageTest, ThePasswordIsASettingThatNeverReachesTheLog) {
   const auto restartWith = [&](const char* settings) {
     folder.Write("settings/FileStore.json", settings);

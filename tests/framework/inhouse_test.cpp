@@ -30,6 +30,13 @@ TEST_F(InhouseTest, CommaListsReadBackAndRejectBadPieces) {
   }
 }
 
+TEST_F(InhouseTest, FloatListsTakeOnlyFiniteNumbersAndReadTheTiniestAsZero) {
+  EXPECT_EQ(ArrayConverter<float>::ReadJson("1e-50,-1e-50,3.4e38"), (std::vector{0.0f, -0.0f, 3.4e38f}));
+  for (const char* bad : {"nan,1", "1,inf", "-inf", "infinity", "1e39", "-1e39"}) {
+    EXPECT_THROW(ArrayConverter<float>::ReadJson(bad), std::invalid_argument) << bad;
+  }
+}
+
 TEST_F(InhouseTest, PlainValuesReadLenientlyButNeverWrap) {
   const std::pair<json, int> wholes[] = {{2.5, 2}, {3.5, 4}, {"12", 12}, {true, 1}};
   for (const auto& [stored, wanted] : wholes) EXPECT_EQ(Plain::ReadJson<int>(stored), wanted);

@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -10,6 +16,7 @@
 #include "engine/widgets/text_shape.h"
 #include "fuzz/data_run.h"
 #include "fuzz/fuzz_target.h"
+#include "gamedata/save/data_type.h"
 #include "gamedata/save/player_data_extension.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/save_archive.h"
@@ -17,11 +24,13 @@
 #include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "localserver/backend.h"
+#include "localserver/server.h"
 #include "online/boot/auth_manager.h"
 #include "online/net/ef_login.h"
 #include "online/net/ef_version.h"
 #include "online/net/hbx_auth.h"
 #include "online/net/net_manager.h"
+#include "support/loopback_client.h"
 
 namespace raxen {
 namespace {
@@ -213,7 +222,7 @@ class Requests final : public FuzzTarget {
             "POST\n/data/getUserData\nBearer TOKEN\n"
             R"({"uid":1001,"token":"TOKEN","category":"ALL"})",
             "POST\n/data/setUserData\nBearer TOKEN\n"
-            R"({"uid":1001,"token":"TOKEN","datas":[{"category":"user","data":"{}"},{"category":"USER","data":""}]})",
+            R"({"uid":1001,"token":"TOKEN","datas":[{"category":"user","data":"{}"},{"category":"stage","data":""}]})",
             "POST\n/auth\n\n"
             R"({"token":"app","extra_param":{"uid":1001}})",
             "POST\n/index.php\n\n"
@@ -221,7 +230,8 @@ class Requests final : public FuzzTarget {
   }
 
   bool Run(std::string_view input) override {
-    localserver::Backend backend({.contentFolder = _contentFolder, .appToken = "app", .clock = [] { return 1; }});
+    localserver::Backend backend(
+        {.contentFolder = _contentFolder, .appToken = "app", .partNames = StorageKeys(), .clock = [] { return 1; }});
     const std::string token = json::parse(backend.Handle({"POST", "/auth/login", "", kLogin}).body)["data"]["token"];
     std::string text(input);
     for (size_t at = 0; (at = text.find("TOKEN", at)) != std::string::npos;) text.replace(at, 5, token);
@@ -237,6 +247,122 @@ class Requests final : public FuzzTarget {
   }
 
   const std::string _contentFolder = Resources::ContentFolder();
+};
+
+/// Raw bytes reach the built-in server over loopback. SECRET stands for its secret and HOST for its address; a \x01
+/// makes the client pause before what follows, and a \x04 makes it hang up there. At the end the client says that it
+/// sends no more, and reads the answer.
+class HttpLayer final : public FuzzTarget {
+  static constexpr size_t kMaxPieces = 8;
+
+  static std::string Post(const char* path, const std::string& body, const std::string& headers = "") {
+    return fmt::format(
+        "POST /SECRET/{} HTTP/1.1\r\nHost: HOST\r\nContent-Type: application/json\r\n{}"
+        "Content-Length: {}\r\n\r\n{}",
+        path, headers, body.size(), body);
+  }
+
+  static std::string Version() { return Post("version", R"({"d":"a","p":"android","v":"100"})"); }
+
+  std::vector<std::string> Seeds() override {
+    const json numbers = json::parse(std::ifstream(_contentFolder + "/versions.json"));
+    const std::string texts =
+        fmt::format("GET /SECRET/spec_language_{}.json HTTP/1.1\r\nHost: HOST\r\n", numbers["language"].get<int>());
+    std::string pieces = Version();
+    for (const size_t at : {pieces.size() - 5, pieces.find("Content-Length"), pieces.find("st: "), size_t{13}})
+      pieces.insert(at, "\x01");
+    const std::string event = Post("index.php", R"({"token":"app","event_name":"x"})");
+    std::string cutBody = event;
+    cutBody.replace(cutBody.find("Content-Length: ") + 16, 2, "60");
+    return {texts + "Accept: */*\r\n\r\n",
+            Version(),
+            pieces,
+            Post("auth/login", R"({"auth_platform":"guest","auth_id":"","d":"a","p":"android","v":100})",
+                 "Expect: 100-continue\r\n"),
+            Version() + Version(),
+            event,
+            cutBody,
+            "POST /SECRET/version HTTP/1.1\r\nHost: HOST\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{}\r\n",
+            "POST /version HTTP/1.1\r\nHost: HOST\r\nOrigin: http://a.test\r\nContent-Length: 2\r\n\r\n{}",
+            texts + "X: " + std::string(70000, 'x') + "\r\n\r\n",
+            texts + "\x04\r\n"};
+  }
+
+  bool Run(std::string_view input) override {
+    const std::string text = Substitute(input);
+    _isHandled = false;
+    const bool hangsUp = text.find('\x04') != std::string::npos;
+    const std::string sent = text.substr(0, text.find('\x04'));
+    const std::string answer = Exchange(sent, hangsUp);
+
+    const int status = LoopbackClient::StatusOf(answer);
+    Require(answer.empty() || status >= 100, "an answer begins with a status");
+    Require(status < 500, "no request is the server's fault");
+    std::string whole = sent;
+    std::erase(whole, '\x01');
+    Require(!_isHandled || (whole.find("/" + _secret + "/") != std::string::npos &&
+                            HeaderValues(whole, "host") == std::vector{_host} && HeaderValues(whole, "origin").empty()),
+            "only a request with the secret, the server's own host and no origin is handled");
+    const std::string after = Exchange(_soundRequest, false);
+    if (LoopbackClient::StatusOf(after) != 200)
+      throw std::logic_error(fmt::format("the server still answers, not \"{}\"", after.substr(0, after.find('\r'))));
+    return status == 200;
+  }
+
+  /// The values of a header as the server reads them: from lines that end in CRLF, and never an empty one. A value
+  /// with an escape stands for the header's own.
+  std::vector<std::string> HeaderValues(std::string_view text, std::string_view name) const {
+    std::vector<std::string> values;
+    const std::string_view head = text.substr(0, text.find("\n\r\n") + 1);
+    for (size_t begin = head.find('\n'); begin != std::string_view::npos; begin = head.find('\n', begin + 1)) {
+      std::string_view line = head.substr(begin + 1, head.find('\n', begin + 1) - begin - 1);
+      const bool names =
+          line.ends_with('\r') && line.size() > name.size() && line[name.size()] == ':' &&
+          std::ranges::equal(line.substr(0, name.size()), name, [](char a, char b) { return std::tolower(a) == b; });
+      if (!names) continue;
+      line = line.substr(name.size() + 1, line.size() - name.size() - 2);
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      if (!line.empty()) values.emplace_back(line.find('%') == std::string_view::npos ? line : _host);
+    }
+    return values;
+  }
+
+  std::string Substitute(std::string_view input) const {
+    std::string text(input);
+    for (const auto& [name, value] :
+         {std::pair<std::string_view, std::string_view>{"SECRET", _secret}, {"HOST", _host}}) {
+      for (size_t at = 0; (at = text.find(name, at)) != std::string::npos; at += value.size())
+        text.replace(at, name.size(), value);
+    }
+    return text;
+  }
+
+  std::string Exchange(std::string_view text, bool hangsUp) const {
+    LoopbackClient client(_port, 10);
+    Require(client.IsConnected(), "the server takes connections");
+    for (size_t piece = 1;; ++piece) {
+      const size_t pause = piece < kMaxPieces ? text.find('\x01') : std::string_view::npos;
+      if (!client.Send(text.substr(0, pause)) || pause == std::string_view::npos) break;
+      text.remove_prefix(pause + 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (hangsUp) return "";
+    client.EndSending();
+    return client.Answer();
+  }
+
+  const std::string _contentFolder = Resources::ContentFolder();
+  localserver::Backend _backend{
+      {.contentFolder = _contentFolder, .appToken = "app", .partNames = StorageKeys(), .clock = [] { return 1; }}};
+  std::atomic<bool> _isHandled = false;
+  localserver::Server _server{[this](const localserver::Request& request) {
+    _isHandled = true;
+    return _backend.Handle(request);
+  }};
+  const std::string _host = _server.Address().substr(7, _server.Address().rfind('/') - 7);
+  const std::string _secret = _server.Address().substr(_server.Address().rfind('/') + 1);
+  const int _port = std::stoi(_host.substr(_host.find(':') + 1));
+  const std::string _soundRequest = Substitute(Version());
 };
 
 /// The rows are read into a field of each kind.
@@ -306,7 +432,7 @@ std::unique_ptr<FuzzTarget> Make() {
 const std::map<std::string, FuzzTarget::Factory>& FuzzTarget::All() {
   static const std::map<std::string, Factory> kTargets = {
       {"tables", Make<Tables>},     {"texts", Make<Texts>}, {"saves", Make<SaveParts>},    {"answers", Make<Answers>},
-      {"requests", Make<Requests>}, {"csv", Make<Csv>},     {"rich_text", Make<RichText>},
+      {"requests", Make<Requests>}, {"csv", Make<Csv>},     {"rich_text", Make<RichText>}, {"http", Make<HttpLayer>},
   };
   return kTargets;
 }

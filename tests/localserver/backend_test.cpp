@@ -21,7 +21,11 @@ class BackendTest : public testing::Test {
   }
 
   void Restart() {
-    backend.emplace(Config{folder.Path(), folder.Path(), "app", [this] { return now; },
+    backend.emplace(Config{folder.Path(),
+                           folder.Path(),
+                           "app",
+                           {"stage", "user"},
+                           [this] { return now; },
                            [this](const std::string& line) { errors.push_back(line); }});
   }
 
@@ -101,6 +105,51 @@ TEST_F(BackendTest, AMalformedRequestIsA400AndStoresNothing) {
   const json login = Login("a");
   EXPECT_EQ(Save(login, {twoParts[0], {{"category", "user"}}}).status, 400);
   EXPECT_EQ(Data(Load(login)), json::array());
+}
+
+TEST_F(BackendTest, KeepsOnlyTheGamesPartsEachWithinItsBound) {
+  const json login = Login("a");
+  ASSERT_EQ(Save(login, twoParts).status, 200);
+  const json saved = Data(Load(login));
+  const struct {
+    std::string category;
+    size_t size;
+    int status;
+  } cases[] = {
+      {"invented", 1, 400},
+      {"STAGE", 1, 400},
+      {std::string(128, 'x'), 1, 400},
+      {"", 1, 400},
+      {"stage", Backend::kMaxPartBytes + 1, 413},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.category);
+    const json parts = {twoParts[1], {{"category", refused.category}, {"data", std::string(refused.size, 'x')}}};
+    EXPECT_EQ(Save(login, parts).status, refused.status);
+  }
+  EXPECT_EQ(Data(Load(login)), saved);
+  EXPECT_EQ(Save(login, {{{"category", "stage"}, {"data", std::string(Backend::kMaxPartBytes, 'x')}}}).status, 200);
+}
+
+TEST_F(BackendTest, ANewDeviceTakesThePlaceOfTheOneThatSavedLeastLately) {
+  std::vector<json> logins;
+  for (int device = 0; device < Backend::kMaxAccounts; ++device) {
+    now = 1000 + device;
+    logins.push_back(Login(std::to_string(device).c_str()));
+  }
+  // The first device saves last; the second never saved and is the oldest after it.
+  now = 5000;
+  ASSERT_EQ(Save(logins[0], twoParts).status, 200);
+  const json newcomer = Login("new");
+  EXPECT_EQ(newcomer["isNew"], 1);
+  EXPECT_EQ(Save(logins[1], twoParts).status, 401);
+
+  backend.reset();
+  Database database(folder.Path() / "server.db");
+  EXPECT_EQ(database.Run("SELECT count(*) FROM accounts").at(0).at(0), Backend::kMaxAccounts);
+  EXPECT_TRUE(database.Run("SELECT 1 FROM accounts WHERE name = '1'").empty());
+  EXPECT_EQ(database.Run("SELECT count(*) FROM parts").at(0).at(0), 2);
+  EXPECT_NE(newcomer["uid"], logins[0]["uid"]);
 }
 
 TEST_F(BackendTest, KeptEventsAreBounded) {

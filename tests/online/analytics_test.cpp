@@ -195,6 +195,22 @@ TEST_F(AnalyticsTest, TheCrashReportIsBounded) {
   EXPECT_LT(report.size(), (CrashReporter::kMaxLines + 1) * CrashReporter::kMaxTextBytes);
 }
 
+TEST_F(AnalyticsTest, TheCrashReportNamesTheDevicesLanguage) {
+  const std::tuple<SystemLanguage, const char*, const char*> devices[] = {
+      {SystemLanguage::Korean, "", "Korean"},  {SystemLanguage::English, "en", "English"},
+      {SystemLanguage::Other, "fr", "French"}, {SystemLanguage::Other, "PT", "Portuguese"},
+      {SystemLanguage::Other, "kw", "kw"},     {SystemLanguage::Other, "", "Unknown"},
+  };
+  for (const auto& [language, code, name] : devices) {
+    NewRun();
+    Device::Profile().language = language;
+    Device::Profile().languageCode = code;
+    OnlineServices::AfterFirstScene();
+    RunSeconds(0.05);
+    EXPECT_EQ(CrashReporter::Current().Keys().at("language"), name) << code;
+  }
+}
+
 TEST_F(AnalyticsTest, TheSampleSendsItsEvent) {
   StartClients();
   SceneObject::Create("sample").AddComponent<samples::EFAppEventSample>();

@@ -6,6 +6,7 @@
 #include "engine/platform/social_service.h"
 #include "engine/platform/time.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/record_file.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 #include "online/boot/auth_manager.h"
@@ -126,6 +127,37 @@ TEST_F(BootTest, ADocumentIsFetchedAgainWhenItIsNewerOrItsCopyIsLost) {
   EFSpec::LocalizationData(9);
   RunSeconds(0.1);
   EXPECT_EQ(RecordFile("Localization").ReadText("localization_version"), content.Read("spec_language_9.json"));
+  EXPECT_EQ(Preferences::GetInt("localization_version"), 2);
+}
+
+TEST_F(BootTest, TheSpecCacheIsSealedAndNoOtherCopyIsUsed) {
+  ASSERT_TRUE(Boot());
+  server->Take("/spec_data_1.json");
+  server->Take("/spec_language_2.json");
+  const std::string tables = content.Read("spec_data_1.json");
+  EXPECT_EQ(RecordFile("GameSpec", {.encrypted = true}).ReadText("spec_version"), tables);
+  EXPECT_EQ(RecordFile("Localization").ReadText("localization_version"), content.Read("spec_language_2.json"));
+
+  // A copy written without the password is undecryptable, and the tables are fetched again.
+  RecordFile("GameSpec", {.compressed = true}).WriteText("spec_version", tables);
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(server->Take("/spec_data_1.json"), SizeIs(1));
+  EXPECT_THAT(server->Take("/spec_language_2.json"), IsEmpty());
+
+  // So is one sealed under another password, while the texts' copy, which is not sealed, still serves.
+  folder.Write("settings/FileStore.json", R"({"password":"another"})");
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(server->Take("/spec_data_1.json"), SizeIs(1));
+  EXPECT_THAT(server->Take("/spec_language_2.json"), IsEmpty());
+}
+
+TEST_F(BootTest, AServerVersionBelowTheStoredOneUsesTheCache) {
+  ASSERT_TRUE(Boot());
+  content.Write("versions.json", R"({"spec":0,"language":1})");
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(server->Take("/spec_data_0.json"), IsEmpty());
+  EXPECT_THAT(server->Take("/spec_language_1.json"), IsEmpty());
+  EXPECT_EQ(Preferences::GetInt("spec_version"), 1);
   EXPECT_EQ(Preferences::GetInt("localization_version"), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/resources.h"
 #include "engine/storage/storage.h"
 #include "gamedata/save/data_scenes.h"
+#include "gamedata/save/data_type.h"
 #include "online/boot/auth_manager.h"
 #include "online/online_services.h"
 
@@ -24,8 +25,8 @@ OnlineTest::OnlineTest() {
        content.Path() / "spec_language_2.json");
   content.Write("versions.json", R"({"spec":1,"language":2})");
 
-  server.emplace(
-      localserver::Config{{}, content.Path(), "app", [this] { return static_cast<int64_t>(clock.UnixSeconds()); }});
+  server.emplace(localserver::Config{
+      {}, content.Path(), "app", StorageKeys(), [this] { return static_cast<int64_t>(clock.UnixSeconds()); }});
   SetNetworkSettings(server->Address() + "//");
   folder.Write("settings/HarbinoxAuth.json",
                json({{"_token", "app"}, {"_urlProduction", server->Address() + "/"}}).dump());

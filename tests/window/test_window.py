@@ -45,7 +45,24 @@ class RealWindow(unittest.TestCase):
             server = self.start(*command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
         game = self.start_game()
-        return game, self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Raxen$").strip()
+        return game, self.game_window(game)
+
+    def game_window(self, game):
+        """The game's own window, once it shows. While a game starts, its graphics driver opens and closes a window of
+        its own, and a search that meets that one as it goes fails with BadWindow. So ask again until the window that
+        the game's process owns and names shows, and is still there when asked once more."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        search = ["xdotool", "search", "--onlyvisible", "--pid", game.pid, "--name", "^Raxen$"]
+        found = None
+        while time.monotonic() < deadline:
+            self.assertIsNone(game.poll(), "the game ended before its window showed")
+            answer = subprocess.run(list(map(str, search)), env=self.environment, capture_output=True, text=True)
+            windows = answer.stdout.split() if answer.returncode == 0 else []
+            if len(windows) == 1 and windows[0] == found:
+                return found
+            found = windows[0] if len(windows) == 1 else None
+            time.sleep(0.1)
+        self.fail("the game's window never showed")
 
     def xdotool(self, *words):
         command = ["xdotool", *map(str, words)]

@@ -5,7 +5,7 @@ from pathlib import Path
 from .pipeline import AssetError, Job, read_json, write
 
 INSTALLED = Path("/usr/share/fonts")
-FACES = ("body", "title")
+FACES = ("body", "title", "unit")
 
 
 def _build(out, folder):

@@ -4,6 +4,7 @@
 #include "battle/characters/monster_object_factory.h"
 #include "battle/characters/player_object.h"
 #include "battle/ports/guide_port.h"
+#include "battle/ports/screens_port.h"
 #include "battle/ports/sleep_port.h"
 #include "battle/presentation/background_manager.h"
 #include "battle/presentation/battle_camera.h"
@@ -113,8 +114,12 @@ CharacterList* BattleManager::GetMonsters() const {
   return battle != nullptr ? &battle->MonsterObjects() : nullptr;
 }
 
-void BattleManager::BattleInitialize(Enum_BattleType battleType, int level, bool /*blackoutExist*/) {
-  Reported("BATTLE_INITIALIZE", [&] { SwitchBattle(battleType, level); });
+void BattleManager::BattleInitialize(Enum_BattleType battleType, int level, bool blackoutExist) {
+  Reported("BATTLE_INITIALIZE", [&] {
+    // The player has just started it, most often from a screen, and sees it with nothing in front.
+    if (blackoutExist) Screens().CloseAllPopUp();
+    SwitchBattle(battleType, level);
+  });
 }
 
 void BattleManager::SwitchBattle(Enum_BattleType battleType, int level) {

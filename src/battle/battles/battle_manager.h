@@ -54,6 +54,8 @@ class BattleManager : public SingletonBehaviour<BattleManager> {
   CharacterList* GetMonsters() const;
 
   /// Ends the current battle, resets the hero and the presentation, and begins another. Every switch has its blackout.
+  /// `blackoutExist` marks a battle that the player starts (a stage chosen, a dungeon entered, a promotion challenged,
+  /// the intro's end): every open screen closes first.
   void BattleInitialize(Enum_BattleType battleType, int level, bool blackoutExist);
 
   void StartBattle();

@@ -123,6 +123,7 @@ Task<> IntroBattle::Fight() {
   StartSequence(introMonsterObject->PlayAttackAnim(1));
   SoundManager::Instance().PlaySound("raxen_sfx_dragon_breath");
   BlackoutManager::Instance().PlayBlackOut(*blackoutPreset);
+  IntroUi().FadeOutHud(blackoutPreset->BlackoutDelay, blackoutPreset->FadeInTime);
   co_await WaitSeconds(2);
 }
 

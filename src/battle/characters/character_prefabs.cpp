@@ -69,14 +69,14 @@ void AddPlayerParts(PlayerObject& player) {
   object.CreateChild("RaxenVFX").AddComponent<RaxenVFXContainer>();
 }
 
-void AddMonsterParts(MonsterObject& monster, bool flinches, std::string_view deathEffect) {
+void AddMonsterParts(MonsterObject& monster, Recoil recoil, std::string_view deathEffect) {
   AddFighterParts(monster, 0);
   SceneObject& object = monster.Object();
   object.GetComponent<MeshRendererAbility>()->SetFlashColor(kMonsterFlash);
   object.AddComponent<PlayerDetectAbility>();
   object.AddComponent<MonsterAttackAbility>();
   object.AddComponent<MonsterVFXAbility>();
-  if (flinches) object.AddComponent<KnockbackAbility>();
+  if (recoil != Recoil::None) object.AddComponent<KnockbackAbility>(recoil == Recoil::Flinches);
 
   SceneObject& effects = object.CreateChild("VFX");
   auto& death = effects.CreateChild("Death").AddComponent<ParticleEffect>(deathEffect);

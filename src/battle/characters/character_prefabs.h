@@ -12,8 +12,14 @@ class PlayerObject;
 /// Gives a hero his model and his abilities.
 void AddPlayerParts(PlayerObject& player);
 
-/// Gives a monster its model and its abilities. One that `flinches` breaks off its attack at every hit, and can be
-/// thrown back.
-void AddMonsterParts(MonsterObject& monster, bool flinches, std::string_view deathEffect);
+/// How a monster gives way to the hero's blows.
+enum class Recoil {
+  None,        ///< It stands its ground.
+  PushedBack,  ///< The rage's opening swing throws it back; it fights on through every hit.
+  Flinches,    ///< It is thrown back too, and breaks off its attack at every hit.
+};
+
+/// Gives a monster its model and its abilities.
+void AddMonsterParts(MonsterObject& monster, Recoil recoil, std::string_view deathEffect);
 
 }  // namespace raxen

@@ -16,8 +16,7 @@ namespace {
 
 struct MonsterTraits {
   int poolAmount = 1;
-  /// A boss does not flinch, or the hero's blows would keep him from ever striking.
-  bool flinches = false;
+  Recoil recoil = Recoil::PushedBack;
   const char* deathEffect = "death";
   /// For one that appears in plain view.
   const char* entryEffect = nullptr;
@@ -30,7 +29,7 @@ Prefab<MonsterObject> Kind(Enum_MonsterType type, MonsterTraits traits) {
     MonsterObject& monster = object.AddComponent<Monster>();
     monster.MonsterType = type;
     monster.PoolAmount = traits.poolAmount;
-    AddMonsterParts(monster, traits.flinches, traits.deathEffect);
+    AddMonsterParts(monster, traits.recoil, traits.deathEffect);
     if (traits.entryEffect != nullptr) {
       SceneObject& entry = object.CreateChild("Entry");
       entry.SetLocalScale({1.6f, 1.6f});
@@ -48,15 +47,16 @@ MonsterObjectFactory& AddMonsterObjectFactory(SceneObject& object) {
   factory.SkeletonDataAssets = SkeletonLibrary::List("monsters");
   factory.BossSkeletonDataAssets = SkeletonLibrary::List("bosses");
   factory.m_ItemsToPool = {
-      Kind<StageMonsterObject>(Type::StageMonster, {.poolAmount = 12, .flinches = true}),
-      Kind<StageMiniBossMonster>(Type::StageMiniBossMonster, {.flinches = true}),
+      Kind<StageMonsterObject>(Type::StageMonster, {.poolAmount = 12, .recoil = Recoil::Flinches}),
+      Kind<StageMiniBossMonster>(Type::StageMiniBossMonster, {.recoil = Recoil::Flinches}),
       Kind<StageBossMonster>(Type::StageBossMonster, {.deathEffect = "death_boss", .entryEffect = "spawn"}),
       Kind<PromotionMonsterObject>(Type::PromotionBossMonster, {.deathEffect = "death_boss"}),
-      Kind<GoblinDungeonMonsterObject>(Type::GoblinDungeonMonster, {.poolAmount = 3, .flinches = true}),
-      Kind<EquipmentDungeonMonsterObject>(Type::EquipmentDungeonMonster, {.poolAmount = 8, .flinches = true}),
+      Kind<GoblinDungeonMonsterObject>(Type::GoblinDungeonMonster, {.poolAmount = 3, .recoil = Recoil::Flinches}),
+      Kind<EquipmentDungeonMonsterObject>(Type::EquipmentDungeonMonster, {.poolAmount = 8, .recoil = Recoil::Flinches}),
       Kind<DragonDungeonMonsterObject>(Type::DragonDungeonMonster, {}),
       Kind<TowerDungeonMonsterObject>(Type::TowerDungeonMonster, {.deathEffect = "death_boss"}),
-      Kind<IntroMonsterObject>(Type::IntroMonster, {}),
+      // The intro's foe stands still in a fixed frame while the hero learns the rage.
+      Kind<IntroMonsterObject>(Type::IntroMonster, {.recoil = Recoil::None}),
   };
   return factory;
 }

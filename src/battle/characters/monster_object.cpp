@@ -122,7 +122,7 @@ void MonsterObject::ShowHit(double damage, Enum_DamageType damageType) {
 
 void MonsterObject::OnTakeHit(double damage, Enum_DamageType damageType, CharacterObject* /*from*/) {
   ShowHit(damage, damageType);
-  if (auto* knockback = GetAbility<KnockbackAbility>()) {
+  if (auto* knockback = GetAbility<KnockbackAbility>(); knockback != nullptr && knockback->Flinches()) {
     knockback->Knockback(damageType);
     if (_alive) _fsmAbility->ChangeState(Id::Hit);
   }

@@ -22,10 +22,16 @@ class MovementAbility final : public CharacterAbility {
   void MoveToLeft(float dt);
 };
 
-/// Lets a monster be pushed back. Having it also means that the monster flinches at every hit.
+/// Lets a monster be pushed back, and may make it flinch at every hit.
 class KnockbackAbility final : public CharacterAbility {
  public:
+  explicit KnockbackAbility(bool flinches) : _flinches(flinches) {}
+
   void Init() override;
+
+  /// Whether a hit breaks off what the monster does. A boss does not flinch, or the hero's blows would keep him from
+  /// ever striking.
+  bool Flinches() const { return _flinches; }
 
   /// Pushes the fighter `distance` away from the hero, taking `speed` seconds.
   void Knockback(float distance, float speed, float delay, Action onComplete);
@@ -34,6 +40,7 @@ class KnockbackAbility final : public CharacterAbility {
   void Knockback(Enum_DamageType /*damageType*/) {}
 
  private:
+  bool _flinches;
   Tween _tweener;
 };
 

@@ -22,6 +22,10 @@ class IntroUiPort {
 
   virtual void StartDialogue(const std::string& /*dialogueID*/, Action onFinish) { onFinish(); }
 
+  /// Fades the HUD out with the view, `delay` seconds from now and over `seconds`, so that it does not stay lit over
+  /// the dark. The next part of the story brings it back.
+  virtual void FadeOutHud(float /*delay*/, float /*seconds*/) {}
+
   /// Takes away the cut scene, the bubbles and the dialogue, wherever they stand. None of them reports its end.
   virtual void CloseStory() {}
 

@@ -1,5 +1,8 @@
 #include "battle/presentation/damage_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/presentation/stagecraft.h"
 #include "engine/platform/time.h"
 #include "engine/tween/animator.h"
@@ -13,8 +16,17 @@ namespace {
 
 constexpr float kMonsterRise = 2;
 
-constexpr float kStackStep = 0.55f;
-constexpr int kTallestStack = 4;
+/// How many numbers stand one above the other at most, and the room between two, in world units.
+constexpr int kTallestStack = 3;
+constexpr float kStackGap = 0.06f;
+/// Blows on the hero within this many seconds of game time show as one number.
+constexpr double kHeroMergeTime = 0.3;
+/// A text's size in units to a world unit.
+constexpr float kTextUnits = 100;
+
+Rect Shifted(const Rect& rect, float y) { return {rect.min + Vec2{0, y}, rect.max + Vec2{0, y}}; }
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
 DamageText& AddDamageText(SceneObject& object) {
   const TextStyle style{.face = Face::Title, .size = 56, .isRich = false, .outline = 0.13f, .shadow = {0, -0.05f}};
@@ -44,11 +56,25 @@ void DamageText::Show(Vec3 position, double damage, Enum_DamageType damageType, 
 
 void DamageText::Lift(float height) { _damageText->Object().Parent()->SetLocalPosition({0, height}); }
 
+Rect DamageText::Footprint() const {
+  const SceneObject& figures = _damageText->Object();
+  const Vec2 half = _damageText->PreferredSize() * figures.LocalScale() / (2 * kTextUnits);
+  const Vec2 middle = figures.Position().XY();
+  return {middle - half, middle + half};
+}
+
+void DamageText::Merge(double damage) {
+  _damage += damage;
+  _damageText->SetText(DoubleExtension::ToDamageString(_damage));
+}
+
 void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType) {
   InitComponent();
   SetPosition(position.XY());
   Lift(0);
-  _damageText->SetSorting(SortingLayer::WorldUi, NextNumberOrder());
+  _damage = damage;
+  _order = NextNumberOrder();
+  _damageText->SetSorting(SortingLayer::WorldUi, _order);
   _damageText->SetText(DoubleExtension::ToDamageString(damage));
   SetAnimationName(damageType);
   SafeSetActive(true);
@@ -84,17 +110,57 @@ void DamageText::SetAnimationName(Enum_DamageType damageType) {
 void DamageTextFactory::OnAttach() { m_ObjectPrefabToPool = AddDamageText; }
 
 void DamageTextFactory::Show(Vec3 startPosition, float height, float width, double damage, Enum_DamageType damageType) {
-  if (DamageText* number = GetPooledObject())
-    number->Show(startPosition, height, width, damage, damageType, _useRandomPosition);
+  const bool isFresh =
+      _heroNumber && _heroNumber->IsActiveAndEnabled() && Time::Now() - _heroNumberSince < kHeroMergeTime;
+  if (isFresh) return _heroNumber->Merge(damage);
+  DamageText* number = GetPooledObject();
+  if (number == nullptr) return;
+  number->Show(startPosition, height, width, damage, damageType, _useRandomPosition);
+  if (!Spread(*number)) return;
+  _heroNumber = number;
+  _heroNumberSince = Time::Now();
 }
 
 void DamageTextFactory::Show(Vec3 position, double damage, Enum_DamageType damageType) {
-  const bool isSameFrame = std::exchange(_stackFrame, Time::FrameCount()) == Time::FrameCount();
-  _stackHeight = isSameFrame ? (_stackHeight + 1) % kTallestStack : 0;
   if (DamageText* number = GetPooledObject()) {
     number->Show(position, damage, damageType, false);
-    number->Lift(kStackStep * static_cast<float>(_stackHeight));
+    Spread(*number);
   }
+}
+
+bool DamageTextFactory::Spread(DamageText& number) {
+  std::vector<DamageText*> others;
+  for (DamageText* other : m_PooledObjects) {
+    if (other != &number && other->IsActiveAndEnabled()) others.push_back(other);
+  }
+  const auto footprint = [](const DamageText* other) { return other->Footprint().Grown(kStackGap / 2); };
+
+  // The number rests on the ground of its place, or on top of another.
+  const Rect landing = footprint(&number);
+  std::vector<float> lifts = {0};
+  for (const DamageText* other : others) {
+    const float top = footprint(other).max.y;
+    if (top > landing.min.y) lifts.push_back(top - landing.min.y);
+  }
+  std::ranges::sort(lifts);
+  const float highest = static_cast<float>(kTallestStack - 1) * landing.Height();
+  for (const float lift : lifts) {
+    if (lift > highest) break;
+    const Rect there = Shifted(landing, lift);
+    if (std::ranges::none_of(others, [&](const DamageText* other) { return Overlap(there, footprint(other)); })) {
+      number.Lift(lift);
+      return true;
+    }
+  }
+
+  // The column is full: the newest number on the ground of the place counts this blow too.
+  DamageText* newest = nullptr;
+  for (DamageText* other : others) {
+    if (Overlap(landing, footprint(other)) && (newest == nullptr || other->Order() > newest->Order())) newest = other;
+  }
+  if (newest != nullptr) newest->Merge(number.Damage());
+  number.Hide();
+  return false;
 }
 
 }  // namespace raxen

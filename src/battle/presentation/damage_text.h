@@ -11,7 +11,9 @@ namespace raxen {
 class Animator;
 class WorldText;
 
-/// A floating damage number. Its kind picks a state of assets/animators/damage_text.json, at whose end it hides.
+/// A floating damage number. Its kind picks a state of assets/animators/damage_text.json, at whose end it hides. Every
+/// state rises at the same pace and only shrinks once it has popped up, so numbers that were apart when they landed
+/// stay apart.
 class DamageText final : public GameBehaviour {
  public:
   /// Finds the animator and the text if it has not yet, and complains if it names no animation.
@@ -27,6 +29,14 @@ class DamageText final : public GameBehaviour {
   /// Raises the figures of this showing above the number's place, clear of others.
   void Lift(float height);
 
+  /// Where the figures are drawn now, in the world.
+  Rect Footprint() const;
+  /// Counts one more blow in the same number.
+  void Merge(double damage);
+  double Damage() const { return _damage; }
+  /// Later numbers are drawn over earlier ones.
+  int Order() const { return _order; }
+
   void Hide() { SafeSetActive(false); }
 
   void SetAnimationName(Enum_DamageType damageType);
@@ -37,6 +47,8 @@ class DamageText final : public GameBehaviour {
   void ShowAt(Vec3 position, double damage, Enum_DamageType damageType);
 
   std::string_view _animationName = "NormalDamageTextAnim";
+  double _damage = 0;
+  int _order = 0;
   Animator* _animator = nullptr;
   WorldText* _damageText = nullptr;
 };
@@ -53,11 +65,15 @@ class DamageTextFactory final : public ObjectPool<DamageTextFactory, DamageText>
  private:
   void OnAttach() override;
 
+  /// Lifts a number that has just landed to the lowest place where it touches no other. When the column there is full,
+  /// the newest number at its foot counts the blow instead, and this one hides: then it returns false.
+  bool Spread(DamageText& number);
+
   bool _useRandomPosition = true;
 
-  // One swing hits a group that stands close together, so the numbers of one frame are stacked.
-  int64_t _stackFrame = -1;
-  int _stackHeight = 0;
+  // Blows that reach the hero together are counted in one number.
+  Handle<DamageText> _heroNumber;
+  double _heroNumberSince = 0;
 };
 
 }  // namespace raxen

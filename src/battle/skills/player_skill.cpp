@@ -48,7 +48,7 @@ float PlayerSkill::GetSkillCoolDown() const {
 
 void PlayerSkill::ResetCoolDownTimer() {
   _skillCooldown = GetSkillCoolDown();
-  _skillCooldownTimer = _isToolScene || PlayerSkillManager::Instance().ZeroCoolTime ? 0 : _skillCooldown;
+  _skillCooldownTimer = _isToolScene || PlayerSkillManager::ZeroCoolTime() ? 0 : _skillCooldown;
 }
 
 void PlayerSkill::UpdateCoolTime(float deltaTime) {

@@ -9,6 +9,7 @@
 #include "battle/skills/equipment_set_skill.h"
 #include "battle/skills/player_active_skill.h"
 #include "engine/core/numeric.h"
+#include "engine/core/per_run.h"
 #include "engine/platform/time.h"
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/option_manager.h"
@@ -22,7 +23,16 @@ namespace {
 /// The least time between two automatic casts.
 constexpr float kSkillIntervalTime = 1.5f;
 
+/// The developers' switch outlives the manager, which each game scene makes anew.
+struct CoolTimeCheat {
+  bool isOn = false;
+};
+
 }  // namespace
+
+bool PlayerSkillManager::ZeroCoolTime() { return PerRun<CoolTimeCheat>().isOn; }
+
+void PlayerSkillManager::SetZeroCoolTime(bool isOn) { PerRun<CoolTimeCheat>().isOn = isOn; }
 
 void PlayerSkillManager::SetSkillParents(SceneObject& playerSkillParent, SceneObject& equipmentSetSkillParent) {
   _playerSkillParent = &playerSkillParent;

@@ -50,8 +50,10 @@ class PlayerSkillManager final : public SingletonBehaviour<PlayerSkillManager>, 
   void OnRaxenEnd();
   void OnHealthChange();
 
-  /// For developers: while it is set, a cast leaves the skill ready.
-  bool ZeroCoolTime = false;
+  /// For developers: while it is set, a cast leaves the skill ready. It holds for the rest of the run, whichever
+  /// scenes come and go, and may be set before any fight exists.
+  static bool ZeroCoolTime();
+  static void SetZeroCoolTime(bool isOn);
 
  private:
   /// A passive skill in a slot, with the level at which it last heard of itself.

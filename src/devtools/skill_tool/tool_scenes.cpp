@@ -73,7 +73,7 @@ Tool_MonsterObject& BuildPracticeGround(const Prefab<PlayerObject>& hero) {
   BuildNotices();
 
   auto& target = AddObject<Tool_MonsterObject>();
-  AddMonsterParts(target, false, "death");
+  AddMonsterParts(target, Recoil::None, "death");
   Dress(target, "goblin_bruiser");
   AddObject<PracticeGround>(target);
   return target;

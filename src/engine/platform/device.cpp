@@ -10,7 +10,9 @@
 #include <sys/utsname.h>
 
 #include <langinfo.h>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <random>
 #include <span>
+#include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/platform/resources.h"
@@ -76,12 +79,27 @@ std::string LoadUniqueId(const std::filesystem::path& folder, const std::string&
   return id;
 }
 
+/// The languages that phones are set to most, by their codes.
+constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"bn", "Bengali"},
+    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},   {"eu", "Basque"},     {"fa", "Persian"},
+    {"fi", "Finnish"},    {"fil", "Filipino"},  {"fo", "Faroese"},    {"fr", "French"},     {"he", "Hebrew"},
+    {"hi", "Hindi"},      {"hr", "Croatian"},   {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
+    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+    {"ms", "Malay"},      {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},  {"no", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},
+    {"sl", "Slovenian"},  {"sr", "Serbian"},    {"sv", "Swedish"},    {"sw", "Swahili"},    {"ta", "Tamil"},
+    {"th", "Thai"},       {"tl", "Filipino"},   {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"ur", "Urdu"},
+    {"vi", "Vietnamese"}, {"zh", "Chinese"},
+};
+
 void DetectCulture(DeviceProfile& profile) {
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    const std::string_view code = locales[0].language ? locales[0].language : "";
-    profile.language = code == "ko"   ? SystemLanguage::Korean
-                       : code == "en" ? SystemLanguage::English
-                                      : SystemLanguage::Other;
+    profile.languageCode = locales[0].language ? locales[0].language : "";
+    profile.language = profile.languageCode == "ko"   ? SystemLanguage::Korean
+                       : profile.languageCode == "en" ? SystemLanguage::English
+                                                      : SystemLanguage::Other;
     SDL_free(locales);
   }
   if (const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
@@ -140,9 +158,16 @@ void Device::DetectDisplay() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &profile.maxTextureSize);
 }
 
-const char* Device::LanguageName() {
-  constexpr const char* kNames[] = {"English", "Korean", "Unknown"};
-  return kNames[static_cast<int>(Language())];
+std::string Device::LanguageName() {
+  // The two languages of the game may be set without a code, as a test or the playtest does.
+  if (Language() == SystemLanguage::English) return "English";
+  if (Language() == SystemLanguage::Korean) return "Korean";
+  std::string code = Profile().languageCode;
+  if (code.empty()) return "Unknown";
+  std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto* known =
+      std::ranges::find(kLanguageNames, std::string_view(code), &std::pair<std::string_view, std::string_view>::first);
+  return known != std::end(kLanguageNames) ? std::string(known->second) : code;
 }
 
 bool Device::IsNetworkReachable() {

@@ -12,7 +12,8 @@ enum class DevicePlatform { Desktop, Android, IOS };
 struct DeviceProfile {
   DevicePlatform platform = DevicePlatform::Desktop;
   SystemLanguage language = SystemLanguage::English;
-  char decimalSeparator = '.';  ///< Of the user's culture; only reports to the analytics service follow it.
+  std::string languageCode = "en";  ///< The two- or three-letter code of the language; empty when none is set.
+  char decimalSeparator = '.';      ///< Of the user's culture; only reports to the analytics service follow it.
   char groupSeparator = ',';
   int utcOffsetSeconds = 0;
 
@@ -48,8 +49,9 @@ class Device {
 
   static SystemLanguage Language() { return Profile().language; }
 
-  /// "English", "Korean" or "Unknown".
-  static const char* LanguageName();
+  /// The language's name in English: "Korean", "French"; its code where the name is not known, and "Unknown" where
+  /// the device sets no language.
+  static std::string LanguageName();
   static const std::string& AppVersion() { return Profile().appVersion; }
   static const std::string& UniqueId() { return Profile().uniqueId; }
   static bool IsMobile() { return Profile().platform != DevicePlatform::Desktop; }

@@ -100,9 +100,12 @@ std::string RecordCodec::Encode(std::string_view text, RecordOptions options, st
   return encoding + nonce + tag + payload;
 }
 
-std::optional<std::string> RecordCodec::Decode(std::string_view bytes, std::string_view identity) const {
+std::optional<std::string> RecordCodec::Decode(std::string_view bytes, std::string_view identity,
+                                               bool isEncrypted) const {
   if (bytes.empty()) return std::nullopt;
   const char encoding = bytes.front();
+  // Anybody can write a plain record; only the password seals one.
+  if (isEncrypted && !(encoding & kEncrypted)) return std::nullopt;
   bytes.remove_prefix(1);
 
   std::string payload;

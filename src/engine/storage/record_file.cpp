@@ -15,7 +15,7 @@ std::optional<std::string> RecordFile::ReadText(std::string_view key) const {
   Store& store = Store::Current();
   const std::string* bytes = store.Find(_shelf, key);
   if (!bytes) return std::nullopt;
-  return store.Codec().Decode(*bytes, _shelf + std::string(key));
+  return store.Codec().Decode(*bytes, _shelf + std::string(key), _options.encrypted);
 }
 
 nlohmann::json RecordFile::ReadJson(std::string_view key) const {

@@ -7,7 +7,8 @@
 
 namespace raxen {
 
-/// How the records of a file are written. A record remembers its own encoding, so reading needs no options.
+/// How the records of a file are written. A record remembers its own encoding, so it reads back whatever the
+/// compression; but a file that is encrypted reads no record that is not.
 struct RecordOptions {
   bool encrypted = false;   ///< AES-GCM under the store's password.
   bool compressed = false;  ///< gzip.

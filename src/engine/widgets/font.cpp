@@ -26,7 +26,8 @@ const Font* Font::Load(std::string_view name) {
     const std::string folder(name.substr(0, name.rfind('/') + 1));
     Resources::ReadJson(entry->first + ".json", [&](const nlohmann::json& json) {
       Font font;
-      font._faces = {ReadFace(json.at("body"), folder), ReadFace(json.at("title"), folder)};
+      font._faces = {ReadFace(json.at("body"), folder), ReadFace(json.at("title"), folder),
+                     ReadFace(json.at("unit"), folder)};
       entry->second = std::move(font);
     });
   }

@@ -15,6 +15,8 @@ enum class Face {
   Body,
   /// Heavy, for titles and numbers.
   Title,
+  /// For the letter of a unit after a number, shaped unlike any digit.
+  Unit,
 };
 
 /// A set of typefaces that go together, read from a JSON asset that lists the font files of each Face. A character
@@ -38,7 +40,7 @@ class Font {
 
   static std::vector<Source> ReadFace(const nlohmann::json& files, const std::string& folder);
 
-  std::array<std::vector<Source>, 2> _faces;
+  std::array<std::vector<Source>, 3> _faces;
 };
 
 }  // namespace raxen

@@ -46,6 +46,10 @@ class ScrollView::Viewport final : public Layout {
     const Vec2 size = _view._axis == ScrollAxis::Vertical ? Vec2{area.Width(), WantedHeight(content, area.Width())}
                                                           : Vec2{WantedWidth(content), area.Height()};
     _view._maxOffset = std::max(_view.LengthOf(size - area.Size()), 0.0f);
+    // Past the last line by what is left of a line, so that the end, too, has a whole line at the top.
+    if (const float pitch = _view.LinePitch(); pitch > 0) {
+      _view._maxOffset = std::ceil((_view._maxOffset - kCloseEnough) / pitch) * pitch;
+    }
     // The content may have shrunk, or have been put out of bounds.
     if (_view._motion == Motion::Still) _view.SetRawOffset(std::clamp(_view.RawOffset(), 0.0f, _view._maxOffset));
     Place(content, {{area.min.x, area.max.y - size.y}, {area.min.x + size.x, area.max.y}});
@@ -138,7 +142,14 @@ void ScrollView::ScrollTo(const RectTransform& item, bool animated) {
   for (const RectTransform* step = &item; step != nullptr && step != _content; step = step->Parent()) {
     centre += step->PositionInParent();
   }
-  ScrollTo(-Along(centre) - LengthOf(Transform().LaidOutSize()) / 2, animated);
+  float offset = -Along(centre) - LengthOf(Transform().LaidOutSize()) / 2;
+  if (const float pitch = LinePitch(); pitch > 0) offset = std::round(offset / pitch) * pitch;
+  ScrollTo(offset, animated);
+}
+
+float ScrollView::LinePitch() const {
+  const Grid* grid = _axis == ScrollAxis::Vertical ? _content->Object().GetComponent<Grid>() : nullptr;
+  return grid != nullptr ? std::max(grid->CellSize().y + grid->Gap().y, 0.0f) : 0;
 }
 
 void ScrollView::OnDeactivate() { Stop(); }

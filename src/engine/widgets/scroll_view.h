@@ -15,6 +15,9 @@ enum class ScrollAxis { Vertical, Horizontal };
 /// its anchored position, from the top left, is how far it has scrolled, and may be set. Children that lie outside the
 /// view are not drawn.
 ///
+/// Over a grid it ends on a whole line, and `ScrollTo(item)` puts one at the top, so that no line shows cut in half
+/// with its labels loose above the next.
+///
 /// Switched off, it stands still and ignores the pointer.
 class ScrollView final : public Widget, public DragHandler, public WheelHandler {
  public:
@@ -56,6 +59,8 @@ class ScrollView final : public Widget, public DragHandler, public WheelHandler 
   float Along(Vec2 move) const { return _axis == ScrollAxis::Vertical ? move.y : -move.x; }
   float LengthOf(Vec2 size) const { return _axis == ScrollAxis::Vertical ? size.y : size.x; }
   float RawOffset() const { return Along(_content->AnchoredPosition()); }
+  /// From one line of a grid content to the next; 0 for any other content.
+  float LinePitch() const;
   void LayOut() const;
   void SetRawOffset(float offset);
   void Move(float offset);

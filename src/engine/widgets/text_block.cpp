@@ -18,6 +18,8 @@ namespace {
 /// Characters of different sizes stand on one line by their feet, which are this many ems below their middle.
 constexpr float kFoot = 0.39f;
 constexpr float kSmallestSize = 1;
+/// A unit's letter takes the dim tone of the text's colour, so it reads as what the number counts, not as a digit.
+constexpr Color kUnitTint = Color::Rgb(0xd6cdf0);
 
 using Character = TextShape::Character;
 
@@ -48,6 +50,7 @@ struct TextPainter {
       if (character.sprite != nullptr) return DrawSprite(character, placement);
       Color color = context.color;
       if (character.color) color = (*character.color * context.groupTint).WithAlpha(character.color->a * Alpha());
+      if (character.isUnit) color = (color * kUnitTint).WithAlpha(color.a);
       DrawGlyph(character, 0, placement, color);
     });
   }

@@ -14,6 +14,10 @@ namespace {
 constexpr float kNoBound = std::numeric_limits<float>::infinity();
 constexpr float kBoldWeight = 0.02f;
 
+/// The size of a unit's letter against that of the digits before it, and the room between them, in ems.
+constexpr float kUnitScale = 0.8f;
+constexpr float kUnitGap = 0.06f;
+
 /// Room that was measured for a text holds it, whatever the rounding.
 constexpr float kSlack = 0.005f;
 
@@ -24,6 +28,15 @@ constexpr int kSearchSteps = 9;
 float Bound(float room) { return room > 0 ? room : kNoBound; }
 
 bool IsLetter(char32_t code) { return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z'); }
+bool IsDigit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+/// The letter of a unit ("1.5I", "12B"): a capital straight after a digit that ends the word. Drawn like the digits,
+/// I, O, S, Z and B would read as 1, 0, 5, 2 and 8.
+bool IsUnitLetter(std::span<const StyledCharacter> text, size_t i) {
+  const char32_t code = text[i].code;
+  if (code < U'A' || code > U'Z' || i == 0 || !IsDigit(text[i - 1].code)) return false;
+  return i + 1 == text.size() || !(IsLetter(text[i + 1].code) || IsDigit(text[i + 1].code));
+}
 
 }  // namespace
 
@@ -37,18 +50,26 @@ void TextShape::Shape(std::string_view text, const TextStyle& style, const Font*
 
   _style = style;
   _characters.clear();
-  for (const StyledCharacter& styled : parsed) {
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    const StyledCharacter& styled = parsed[i];
     Character character{.code = styled.code, .color = styled.color, .scale = styled.scale};
+    // So a unit stands apart from the digits before it: smaller, in the other face, and a little apart.
+    const bool isUnit = IsUnitLetter(parsed, i);
+    character.isUnit = isUnit;
+    if (isUnit) {
+      character.scale *= kUnitScale;
+      _characters.back().advance += kUnitGap * _characters.back().scale;
+    }
     if (!styled.sprite.empty()) {
       character.sprite = Sprite::Find(styled.sprite);
     } else if (font != nullptr && styled.code != U'\n') {
-      character.glyph = font->Find(style.face, styled.code);
+      character.glyph = font->Find(isUnit ? Face::Unit : style.face, styled.code);
     }
     if (const Sprite* sprite = character.sprite) {
       character.advance = (kSpriteHeight * sprite->size.x / sprite->size.y + 2 * kSpriteBearing) * styled.scale;
     } else if (const Glyph* glyph = character.glyph) {
-      character.weight = styled.bold ? kBoldWeight : 0;
-      character.advance = (glyph->advance + 2 * character.weight) * styled.scale;
+      character.weight = styled.bold || isUnit ? kBoldWeight : 0;
+      character.advance = (glyph->advance + 2 * character.weight) * character.scale;
       // Only letters are kerned: digits must stand still while a number counts.
       Character* before = _characters.empty() ? nullptr : &_characters.back();
       if (before != nullptr && before->glyph != nullptr && before->glyph->typeface == glyph->typeface &&

@@ -23,6 +23,8 @@ class TextShape {
     /// How much bolder it is on every side.
     float weight = 0;
     float advance = 0;
+    /// The letter of a unit after a number, which is drawn apart from the digits.
+    bool isUnit = false;
   };
 
   struct Line {

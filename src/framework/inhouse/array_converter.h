@@ -17,7 +17,8 @@ class ArrayConverter {
     return std::is_same_v<Target, std::vector<T>>;
   }
 
-  /// Nothing unless `value` is a string. Throws std::invalid_argument when a piece, even an empty one, is no `T`.
+  /// Nothing unless `value` is a string. Throws std::invalid_argument when a piece, even an empty one, is no `T`:
+  /// for `float`, "nan", "inf" and numbers beyond its range are none, while one too small to keep reads as 0.
   static std::optional<std::vector<T>> ReadJson(const nlohmann::json& value);
 
   /// A string that holds the list wrapped in one more pair of quotes, which ReadJson strips.

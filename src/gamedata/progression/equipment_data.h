@@ -49,7 +49,8 @@ class EquipmentData final : public StatDataBase {
   bool IsEnableForgedLevelUp(Enum_EquipmentType type, int index) const;
   bool TryForgedLevelUp(Enum_EquipmentType type, int index);
 
-  /// Never true for the last item of a kind, which has nothing to become.
+  /// Never true for the last item of a kind, which has nothing to become. Every red dot of merging asks this, so that
+  /// none lights for copies that no tap can merge.
   bool IsEnableGradeUp(Enum_EquipmentType type, int index) const;
   bool IsEnableGradeExist(Enum_EquipmentType type) const;
 

@@ -19,4 +19,10 @@ std::string ToFlagNames(eDataType set) {
 
 std::string ToStorageKey(eDataType type) { return EnumUtils::ToEnumStringToLower(type); }
 
+std::vector<std::string> StorageKeys() {
+  std::vector<std::string> keys;
+  for (eDataType type : kPartTypes) keys.push_back(ToStorageKey(type));
+  return keys;
+}
+
 }  // namespace raxen

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace raxen {
 
@@ -45,5 +46,8 @@ std::string ToFlagNames(eDataType set);
 
 /// A flag's name in lower case: the part's storage key, and its category on the server.
 std::string ToStorageKey(eDataType type);
+
+/// The storage keys of the fourteen parts, in order.
+std::vector<std::string> StorageKeys();
 
 }  // namespace raxen

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/storage.h"
@@ -18,6 +20,12 @@
 #include "gamedata/save/time_manager.h"
 
 namespace raxen {
+/// The save that a batch started at its end; a save asked for inside the batch ends with it.
+struct BatchedSave {
+  bool isStarted = false;
+  Routine routine;
+};
+
 namespace {
 
 using PartTexts = std::vector<NetPlayerSaveData>;
@@ -92,6 +100,13 @@ void RecordFailure(const PartTexts& sent) {
 
 void RecordAnswer(const PartTexts& sent, const std::optional<PlayerSaveResponse>& response) {
   Storage::Transaction([&] { response ? RecordSuccess(sent, *response) : RecordFailure(sent); });
+}
+
+/// Waits for the save that a batch starts at its end, once it has.
+Task<> AwaitBatch(std::shared_ptr<const BatchedSave> batch) {
+  const BatchedSave* const save = batch.get();
+  const auto isOver = [save] { return save->isStarted && !save->routine.IsRunning(); };
+  co_await WaitUntil(isOver);
 }
 
 Task<> Save(const PlayerDataContainer* player, eDataType set, bool isRetry) {
@@ -192,7 +207,8 @@ Routine PlayerDataManager::SaveData(eDataType type, bool isRetry) {
   if (_openBatches > 0) {
     _batchedParts |= type;
     _isBatchRetry |= isRetry;
-    return {};
+    if (!_batchedSave) _batchedSave = std::make_shared<BatchedSave>();
+    return StartTask(AwaitBatch(_batchedSave));
   }
   return StartTask(Save(&PlayerDataContainer(), type, isRetry));
 }
@@ -216,7 +232,10 @@ SaveBatch::~SaveBatch() {
   if (--_store._openBatches > 0) return;
   const eDataType parts = std::exchange(_store._batchedParts, eDataType::NONE);
   const bool isRetry = std::exchange(_store._isBatchRetry, false);
-  if (parts != eDataType::NONE) Guarded([&] { _store.SaveData(parts, isRetry); });
+  const std::shared_ptr<BatchedSave> waiting = std::exchange(_store._batchedSave, nullptr);
+  Routine save;
+  if (parts != eDataType::NONE) Guarded([&] { save = _store.SaveData(parts, isRetry); });
+  if (waiting) *waiting = {.isStarted = true, .routine = save};
 }
 
 }  // namespace raxen

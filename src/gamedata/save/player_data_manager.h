@@ -68,7 +68,8 @@ class PlayerDataManager final : public SingletonBehaviour<PlayerDataManager> {
   void SyncServerPlayerData(eDataType dataType, const SaveDataBase& saveData);
 
   /// Stores the parts of `type` on the device, all or none, before it returns, and sends them to the server. The
-  /// routine ends once the server has answered or the tries are used up. Does nothing before the load.
+  /// routine ends once the server has answered or the tries are used up. Does nothing before the load. Inside a
+  /// SaveBatch the parts wait for the batch's end, and so does the routine: it ends with the batch's save.
   Routine SaveData(eDataType type, bool isRetry);
 
   /// The device's half of SaveData alone; false when the parts did not reach the disk.
@@ -91,6 +92,8 @@ class PlayerDataManager final : public SingletonBehaviour<PlayerDataManager> {
   int _openBatches = 0;
   eDataType _batchedParts = eDataType::NONE;
   bool _isBatchRetry = false;
+  /// What the saves asked for inside the open batch wait on; null until one is.
+  std::shared_ptr<struct BatchedSave> _batchedSave;
 };
 
 /// Makes one save of all those asked for while it lives, so that no save holds a payment without what it bought:

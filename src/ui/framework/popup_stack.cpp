@@ -4,6 +4,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/core/per_run.h"
+#include "engine/widgets/canvas.h"
 #include "framework/sound_manager.h"
 
 namespace raxen {
@@ -15,6 +16,11 @@ std::vector<IPopup*>& Stack() { return PerRun<std::vector<IPopup*>>(); }
 }  // namespace
 
 IPopup::~IPopup() { std::erase(Stack(), this); }
+
+ToastRoom IPopup::RoomForToasts() const {
+  constexpr float kBelowTopEdge = 24;
+  return {{-60, Canvas::Bounds().max.y - kBelowTopEdge}, 900};
+}
 
 void PopupStack::Push(IPopup& popup) {
   if (Peek() == &popup) return;

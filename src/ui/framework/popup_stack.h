@@ -1,12 +1,25 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace raxen {
+
+/// Where toasts gather over a screen: the top middle of the first, in canvas units from the middle of the screen, and
+/// how wide they may be there.
+struct ToastRoom {
+  Vec2 top;
+  float width;
+};
 
 /// A screen that can stand on the PopupStack. It leaves the stack when it is destroyed.
 class IPopup {
  public:
   virtual void Open() = 0;
   virtual void Close() = 0;
+
+  /// The middle of the header, which a screen leaves free between its title and its corner. A screen stands a fixed
+  /// margin below the top edge, so its header moves up on a view taller than 16:9.
+  virtual ToastRoom RoomForToasts() const;
 
  protected:
   ~IPopup();

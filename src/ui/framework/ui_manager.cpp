@@ -111,4 +111,8 @@ void UIManager::OnFrame() {
                                [] {});
 }
 
+void ScreensAdapter::CloseAllPopUp() {
+  if (UIManager* screens = UIManager::TryGetInstance()) screens->CloseAllPopUp();
+}
+
 }  // namespace raxen

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "battle/ports/screens_port.h"
 #include "framework/singleton_behaviour.h"
 #include "gamedata/spec/spec_enums.h"
 
@@ -40,6 +41,12 @@ class UIManager final : public SingletonBehaviour<UIManager> {
 
   double _lastTime = -std::numeric_limits<double>::infinity();
   bool _backButtonDisable = false;
+};
+
+/// Lets a battle that the player starts clear the screens away.
+class ScreensAdapter final : public ScreensPort {
+ public:
+  void CloseAllPopUp() override;
 };
 
 }  // namespace raxen

@@ -44,10 +44,12 @@ void UI_Toast_PlayerPower::Refresh(std::string_view key) {
 void UI_Toast_PlayerPower::OnTimeUp() { _isCached ? Refresh(_cachedKey) : SafeSetActive(false); }
 
 void UI_Toast_Levelup::Open() {
-  Show();
-  _particle1->Play();
-  _particle2->Play();
-  SoundManager::Instance().PlaySound("raxen_sfx_levelup");
+  OpenInTurn([this] {
+    Show();
+    _particle1->Play();
+    _particle2->Play();
+    SoundManager::Instance().PlaySound("raxen_sfx_levelup");
+  });
 }
 
 void UI_Toast_Levelup::OnGameEvent(RefreshEvent e) {
@@ -60,9 +62,19 @@ void UI_Toast_Levelup::OnCreate() {
 }
 
 void UI_Toast_StageAlert::Enter(std::string_view message) {
-  _txtEnter->SetText(message);
-  Localize::SetLocalizeFont(*_txtEnter);
-  Open(*_txtEnter, StartTrigger);
+  OpenInTurn([this, message = std::string(message)] {
+    _txtEnter->SetText(message);
+    Localize::SetLocalizeFont(*_txtEnter);
+    Open(*_txtEnter, StartTrigger);
+  });
+}
+
+void UI_Toast_StageAlert::Success() {
+  OpenInTurn([this] { Open(*_txtSuccess, SuccessTrigger); });
+}
+
+void UI_Toast_StageAlert::Fail() {
+  OpenInTurn([this] { Open(*_textfail, FailTrigger); });
 }
 
 void UI_Toast_StageAlert::Open(Text& text, std::string_view trigger) {
@@ -72,9 +84,11 @@ void UI_Toast_StageAlert::Open(Text& text, std::string_view trigger) {
 }
 
 void UI_Toast_StageClear::Open() {
-  Show();
-  _particle1->Play();
-  _particle2->Play();
+  OpenInTurn([this] {
+    Show();
+    _particle1->Play();
+    _particle2->Play();
+  });
 }
 
 void UI_Toast_RuneResult::OnCreate() {

@@ -37,7 +37,7 @@ class UI_Toast_PlayerPower final : public UI_TimedToast<UI_Toast_PlayerPower> {
   bool _isCached = false;
 };
 
-/// The level-up banner, which opens itself.
+/// The level-up banner, which opens itself. Like every banner it waits for the one before it to go.
 class UI_Toast_Levelup final : public UI_TimedToast<UI_Toast_Levelup>, public GameEventListener<RefreshEvent> {
  public:
   void Layout(kit::Node root);
@@ -60,8 +60,8 @@ class UI_Toast_StageAlert final : public UI_TimedToast<UI_Toast_StageAlert> {
 
   void Layout(kit::Node root);
   void Enter(std::string_view message);
-  void Success() { Open(*_txtSuccess, SuccessTrigger); }
-  void Fail() { Open(*_textfail, FailTrigger); }
+  void Success();
+  void Fail();
 
  private:
   void Open(Text& text, std::string_view trigger);

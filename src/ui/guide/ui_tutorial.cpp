@@ -28,6 +28,11 @@ constexpr float kArrowGap = 20;
 constexpr float kBobHeight = 22;
 constexpr double kBobTime = 0.55;
 constexpr float kFadeTime = 0.2f;
+/// How long an explaining balloon stays: time to find it, and then to read each letter.
+constexpr float kTimeToNotice = 2;
+constexpr float kSecondsPerLetter = 0.06f;
+
+float Along(Vec2 offset, Vec2 direction) { return offset.x * direction.x + offset.y * direction.y; }
 
 /// The step of the gold growth flows at which the levels are bought.
 constexpr int kBuyingStep = 1;
@@ -38,6 +43,8 @@ void UI_TutorialBalloon::SetDescription(std::string_view desc) {
   _txtDiscription->SetText(desc);
   Localize::SetLocalizeFont(*_txtDiscription);
 }
+
+std::string_view UI_TutorialBalloon::Description() const { return _txtDiscription->GetText(); }
 
 void UI_Tutorial::Hide() {
   TutorialObject->SetActive(false);
@@ -62,6 +69,7 @@ void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex)
   _target = step.Target;
   _balloonPosition = step.BalloonPosition;
   _isWaiting = step.WaitForClear;
+  _balloonShownFor = 0;
   ImgTouchBlocker->SetHole(_target.Get());
   ImgTouchBlocker->Transform().SetCatchesTouches(!_isWaiting);
   TutorialArrowRotate->SetActive(step.ArrowRotation != ArrowRotation::Hide);
@@ -109,8 +117,19 @@ void UI_Tutorial::OnLateFrame() {
   if (!isShown) return;
 
   const Rect target = _target->CanvasRect();
-  PlaceArrow(target);
-  PlaceBalloon(target);
+  const Rect extent = ExtentOf(target);
+  PlaceArrow(target, extent);
+  PlaceBalloon(extent);
+  TimeBalloon();
+}
+
+void UI_Tutorial::TimeBalloon() {
+  SceneObject& balloon = TutorialBalloon->Object();
+  if (!_isWaiting || !balloon.ActiveSelf()) return;
+  const std::string_view text = TutorialBalloon->Description();
+  const auto letters = static_cast<float>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  _balloonShownFor += Time::UnscaledDelta();
+  if (_balloonShownFor >= kTimeToNotice + letters * kSecondsPerLetter) balloon.SetActive(false);
 }
 
 bool UI_Tutorial::IsTargetWithinReach() const {
@@ -124,12 +143,30 @@ bool UI_Tutorial::IsTargetWithinReach() const {
   return hit != nullptr && hit->Object().IsWithin(_target->Object());
 }
 
-void UI_Tutorial::PlaceArrow(const Rect& target) {
+void UI_Tutorial::PlaceArrow(const Rect& target, const Rect& extent) {
   RectTransform::Of(*TutorialArrow).SetCanvasPosition(target.Center());
-  const bool isBeside = std::lround(TutorialArrowRotate->LocalRotation()) % 180 != 0;
+  // The arrow stands on the side it points from (a rotation of 0 puts it below), clear of all the target shows.
+  const Vec2 towards = Vec2::AtAngle(TutorialArrowRotate->LocalRotation() - 90);
+  const Vec2 middle = target.Center();
+  float reach = 0;
+  for (const Vec2 corner :
+       {extent.min, extent.max, Vec2{extent.min.x, extent.max.y}, Vec2{extent.max.x, extent.min.y}}) {
+    reach = std::max(reach, Along(corner - middle, towards));
+  }
   const auto bob = static_cast<float>(std::abs(std::sin(Time::RealNow() * std::numbers::pi / kBobTime)));
-  const float distance = (isBeside ? target.Width() : target.Height()) / 2 + kArrowGap + bob * kBobHeight;
-  _pointer->SetAnchoredPosition({0, -distance});
+  _pointer->SetAnchoredPosition({0, -(reach + kArrowGap + bob * kBobHeight)});
+}
+
+Rect UI_Tutorial::ExtentOf(const Rect& target) const {
+  // The words of the target itself ("RAXEN!" over the gauge, the name over a switch) stay readable.
+  Rect extent = target;
+  for (const Text* words : _target->Object().GetComponentsInChildren<Text>()) {
+    if (!words->Enabled() || words->GetText().empty()) continue;
+    const Rect rect = RectTransform::Of(words->Object()).CanvasRect();
+    extent = {{std::min(extent.min.x, rect.min.x), std::min(extent.min.y, rect.min.y)},
+              {std::max(extent.max.x, rect.max.x), std::max(extent.max.y, rect.max.y)}};
+  }
+  return extent;
 }
 
 void UI_Tutorial::PlaceBalloon(const Rect& target) {

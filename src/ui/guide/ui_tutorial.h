@@ -16,6 +16,7 @@ class UI_TutorialBalloon final : public SingletonBehaviour<UI_TutorialBalloon> {
  public:
   void Layout(kit::Node root);
   void SetDescription(std::string_view desc);
+  std::string_view Description() const;
 
  private:
   Text* _txtDiscription = nullptr;
@@ -26,6 +27,9 @@ class UI_Tutorial_Balloon final : public SingletonBehaviour<UI_Tutorial_Balloon>
 
 /// The overlay of a tutorial step: an arrow and a balloon beside the target, a skip button, and a blocker that lets
 /// only the target be touched.
+///
+/// A step that only explains lets its balloon go once it has been read, for the player may leave its task undone for
+/// a long time, and it would stand over the fight all along.
 ///
 /// It must never hold the player to something that he cannot do. So whenever the target is covered, as by a popup, or
 /// cannot be pressed, all of it steps aside, with the highlighter, until that has passed.
@@ -63,7 +67,11 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   void OnLateFrame() override;
 
   bool IsTargetWithinReach() const;
-  void PlaceArrow(const Rect& target);
+  void PlaceArrow(const Rect& target, const Rect& extent);
+  /// The target with its words, which neither the arrow nor the balloon covers.
+  Rect ExtentOf(const Rect& target) const;
+  /// Lets an explaining balloon go once it has been read.
+  void TimeBalloon();
   void PlaceBalloon(const Rect& target);
 
   CanvasGroup* _canvasGroup = nullptr;
@@ -71,6 +79,7 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   Handle<RectTransform> _target;
   BalloonPosition _balloonPosition = BalloonPosition::Up;
   bool _isWaiting = false;
+  float _balloonShownFor = 0;
   int _guideIndex = 0;
   int _stepIndex = 0;
 };

@@ -26,10 +26,11 @@ void UI_BattleRemainTime::OnStart() {
 
 void UI_BattleRemainTime::OnFrame() {
   if (_currentBattle == nullptr) return;
+  // Also while the fight waits, as for the boss's entrance: the clock stands still then, in full view.
   const float limit = _currentBattle->CurrentBattleLimitTime();
-  const bool isRunning = limit > 0 && _currentBattle->IsCurrentBattle() && BattleManager::Instance().IsBattleRunning();
-  _remainTimeSlider->Object().SetActive(isRunning);
-  if (!isRunning) return;
+  const bool isShown = limit > 0 && _currentBattle->IsCurrentBattle();
+  _remainTimeSlider->Object().SetActive(isShown);
+  if (!isShown) return;
   _remainTimeSlider->SetValue(_currentBattle->CurrentBattleRemainTime() / limit);
   _seconds.Show(*_remainTimeText, _currentBattle->CurrentBattleRemainTime());
 }

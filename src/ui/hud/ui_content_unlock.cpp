@@ -5,6 +5,7 @@
 #include "engine/platform/time.h"
 #include "engine/render/sprite.h"
 #include "gamedata/spec/localize.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/kit/kit.h"
 
 namespace raxen {
@@ -51,8 +52,16 @@ void UI_ContentUnlock::Open(const std::vector<Enum_ContentType>& unlockContents)
   for (size_t i = 0; i < _slots.size(); ++i) {
     isAnyShown |= _slots[i]->InitUnlockData(i < unlockContents.size() ? unlockContents[i] : Enum_ContentType::None);
   }
-  _timer = 0;
-  SafeSetActive(isAnyShown);
+  if (!isAnyShown) return Close();
+  NoticeLane::Instance().ShowInTurn(Object(), [this] {
+    _timer = 0;
+    SafeSetActive(true);
+  });
+}
+
+void UI_ContentUnlock::Close() {
+  NoticeLane::Instance().Withdraw(Object());
+  SafeSetActive(false);
 }
 
 void UI_ContentUnlock::OnCreate() {

@@ -1,3 +1,4 @@
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/ui_content_unlock.h"
 #include "ui/kit/kit.h"
 
@@ -15,7 +16,7 @@ void UI_ContentUnlock_Slot::Layout(kit::Node root) {
 
 void UI_ContentUnlock::Layout(kit::Node root) {
   constexpr int kSlotCount = 3;
-  auto banner = root.Panel(kit::Shape::Notice).Width(760).At(anchor::kTop, 0, -200).Pops();
+  auto banner = NoticeLane::PlaceBanner(root.Panel(kit::Shape::Notice), 760).Pops();
   banner.AsColumn(kit::kTightGap).Padding(kit::kWideGap);
   banner.Label(kit::Type::Heading, "UIContentUnlock_Title").Tint(kit::kGold);
   for (int i = 0; i < kSlotCount; ++i) banner.Part(FIELD(_slots));

@@ -75,7 +75,8 @@ void UI_SkillBar::OnGameEvent(RefreshEvent e) {
 
 void UI_SkillBar::OnStart() {
   GameEventRegister::AddGameEventListening<RefreshEvent>(*this);
-  _toggleAutoSkill->SetIsOn(OptionManager::Instance().Option().AutoSkill);
+  // What was stored is no tap: it neither advances the guide nor writes the options again.
+  _toggleAutoSkill->SetIsOnWithoutNotify(OptionManager::Instance().Option().AutoSkill);
   Refresh();
 }
 

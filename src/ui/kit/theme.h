@@ -26,6 +26,8 @@ inline constexpr Color kSky = Color::Rgb(0x4fb8ff);
 /// Over the game behind a window, and over a row that is locked.
 inline constexpr Color kScrim = kInk.WithAlpha(0.72f);
 inline constexpr Color kVeil = kInk.WithAlpha(0.86f);
+/// The flat shape of a picture that the player does not have yet.
+inline constexpr Color kSilhouette = Color::Rgb(0x6a5c94);
 
 // Measures, in canvas units of the 1920 x 1080 layout.
 inline constexpr float kTightGap = 8;

@@ -6,7 +6,9 @@
 namespace raxen::kit {
 namespace {
 
-constexpr Vec2 kScreenSize{1720, 1000};
+constexpr float kScreenWidth = 1720;
+/// Above and below a screen. On 16:9 that leaves it 1000 high; a taller view gives its lists the rest.
+constexpr float kScreenMargin = 40;
 constexpr Edges kWindowPadding = {36, 24, 36, 34};
 constexpr float kHeaderHeight = 84;
 
@@ -27,7 +29,11 @@ Window Node::Dialog(Size size) const {
 }
 
 Window Node::Screen(std::string_view titleKey, Handler<> onClose) const {
-  const Node frame = AddFrame(*this, kGap).Sized(kScreenSize.x, kScreenSize.y);
+  const Node frame = AddFrame(*this, kGap);
+  RectTransform& rect = frame.Transform();
+  rect.Pin(anchor::kCenter, {}, {kScreenWidth, -2 * kScreenMargin});
+  rect.SetAnchors({anchor::kCenter.x, 0}, {anchor::kCenter.x, 1});
+  rect.SetFitsContent(false, false);
   const Window window(AddHeader(frame), frame);
   if (!titleKey.empty()) window.Title(titleKey).Fill({.left = kGap}).Align(anchor::kLeft);
   window.CloseButton(std::move(onClose));

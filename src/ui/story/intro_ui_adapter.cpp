@@ -25,6 +25,8 @@ void IntroUiAdapter::StartDialogue(const std::string& dialogueID, Action onFinis
   UI_Dialogue::Instance().StartDialogue(dialogueID, {}, std::move(onFinish));
 }
 
+void IntroUiAdapter::FadeOutHud(float delay, float seconds) { HudVeil::Instance().FadeOut(delay, seconds); }
+
 void IntroUiAdapter::CloseStory() {
   if (UI_IntroCutScene* cutScene = UI_IntroCutScene::TryGetInstance()) cutScene->SelfDestroy();
   SpeechBubbleCanvas::Instance().Hide();

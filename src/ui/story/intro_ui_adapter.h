@@ -11,6 +11,7 @@ class IntroUiAdapter final : public IntroUiPort {
   void ShowCutScene(Action onFinish) override;
   Task<> ShowSpeechBubble(PlayerObject& owner, std::string text) override;
   void StartDialogue(const std::string& dialogueID, Action onFinish) override;
+  void FadeOutHud(float delay, float seconds) override;
   void CloseStory() override;
   void ShowRaxenGaugeTutorial(const std::string& descriptionKey) override;
   void HideTutorial() override;

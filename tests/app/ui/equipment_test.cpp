@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "battle/battles/battle_manager.h"
+#include "engine/widgets/widget_query.h"
 #include "gamedata/save/all_parts.h"
 #include "support/game_test.h"
 #include "ui/screens/equipment/ui_equipment.h"
@@ -54,6 +57,23 @@ TEST_F(EquipmentScreenTest, WhatIsNotOwnedOrHasNothingToBecomeRefusesEveryTap) {
     EXPECT_EQ(Equipment().GetCount(kWeapon, index), copiesLeft);
   }
   EXPECT_EQ(Equipment().GetCount(kWeapon, 4), 2);
+}
+
+TEST_F(EquipmentScreenTest, TheListOpensOnAWholeRowWhereverItsBestItemIs) {
+  BattleManager::Instance().PauseBattle();
+  // Nothing owned puts the list at its end; a best item in the middle centres it.
+  for (const int best : {-1, 12, 27}) {
+    if (best >= 0) Equipment().AddEquipment(kWeapon, best, 1);
+    UI_Equipment::Instance().Open();
+    finger.LetSettle("UI_Equipment/OnClickSlot");
+    const std::vector<VisibleWidget> slots = WidgetQuery::Find("UI_Equipment/OnClickSlot");
+    ASSERT_FALSE(slots.empty());
+    float whole = 0;
+    for (const VisibleWidget& slot : slots) whole = std::max(whole, slot.screenRect.Height());
+    const auto top = std::ranges::max(slots, {}, [](const VisibleWidget& slot) { return slot.screenRect.max.y; });
+    EXPECT_NEAR(top.screenRect.Height(), whole, 0.5f) << "with the best item at " << best;
+    UI_Equipment::Instance().Close();
+  }
 }
 
 }  // namespace

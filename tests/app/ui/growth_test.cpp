@@ -1,4 +1,6 @@
 #include "battle/battles/battle_manager.h"
+#include "framework/format.h"
+#include "framework/number_text.h"
 #include "gamedata/ports/analytics_port.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/spec/spec_data_manager.h"
@@ -41,6 +43,27 @@ TEST_F(GrowthTest, PointsFromALevelGainedBehindTheScreenCanBeSpentAtOnce) {
   PlayerDataManager::UserData().AddExp(PlayerDataManager::UserData().GetNextLevelExp());
   finger.Tap("_btnLevelup");
   EXPECT_EQ(PlayerDataManager::StatGrowthData().GetLevel(0), 1);
+}
+
+TEST_F(GrowthTest, TheGearStripReadsWhatTheGearScreenItOpenedChanged) {
+  EquipmentData& equipment = PlayerDataManager::EquipmentData();
+  equipment.AddEquipment(Enum_EquipmentType::Weapon, 0, 1);
+  equipment.TryEquip(Enum_EquipmentType::Weapon, 0);
+  SetAmount(Enum_CurrencyType::EnchantStone, 1e6);
+  UI_Player::Instance().OpenGoldGrowth();
+  const std::string before = TextOf("UI_Player_BottomInfo_Equipment/_txtPlayerPower");
+
+  finger.Tap("UI_Player_BottomInfo_Equipment/OnClickSlot#0");
+  for (int press = 0; press < 3; ++press) finger.Tap("OnClickEnchantButton");
+  finger.Press(Key::Escape);
+  finger.Wait(0.5);
+
+  const int level = equipment.GetLevel(Enum_EquipmentType::Weapon, 0);
+  ASSERT_GT(level, 1);
+  EXPECT_EQ(TextOf("UI_Player_BottomInfo_Equipment/_txtEnchanctLevel#0"), Format("Lv.{0}", level));
+  const std::string after = TextOf("UI_Player_BottomInfo_Equipment/_txtPlayerPower");
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, DoubleExtension::ToUnitString(PlayerDataManager::PlayerDataContainer().GetPlayerPower()));
 }
 
 TEST_F(GrowthTest, EachPressIsReportedOnceAndAHoldStopsWhenTheGoldRunsOut) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/widget_query.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "support/game_test.h"
@@ -40,6 +41,20 @@ TEST_F(Guide, OnlyTheTargetAndTheSkipButtonCanBeTouched) {
   finger.Tap("UI_Player/Close");
 }
 
+TEST_F(Guide, TheArrowLeavesTheWordsOfItsTargetReadable) {
+  MoveTo(Enum_GuideType::Guide_Raxen_Auto);
+  const auto words = WidgetQuery::Find("_toggleAutoRaxen/Text");
+  const auto name = std::ranges::find(words, "Raxen", &VisibleWidget::text);
+  ASSERT_NE(name, words.end());
+  for (int frame = 0; frame < 40; ++frame) {  // The arrow bobs.
+    finger.RunFrames(1);
+    const auto arrow = Finger::Find("UI_Tutorial/_pointer");
+    ASSERT_TRUE(arrow.has_value());
+    EXPECT_TRUE(arrow->screenRect.Intersection(name->screenRect).IsEmpty()) << "frame " << frame;
+    EXPECT_GT(arrow->screenRect.min.y, name->screenRect.max.y) << "above the switch it points at";
+  }
+}
+
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
   MoveTo(Enum_GuideType::Guide_Equipment_Recommend_main);
   EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "Complete");
@@ -63,6 +78,22 @@ TEST_F(Guide, AfterTheChainThePanelShowsALoopQuestWithAllItsMultiples) {
   EXPECT_EQ(TextOf("UI_Guide/_txtCount"), std::to_string(2 * quest.rewardCount));
   finger.Tap("OnClickClaim");
   EXPECT_FALSE(Shows("OnClickClaim"));
+}
+
+TEST_F(Guide, AHintThatOnlyExplainsGoesOnceReadAndComesBackWithItsTarget) {
+  MoveTo(Enum_GuideType::Guide_StageClear);
+  EXPECT_TRUE(Shows("_txtDiscription"));
+  finger.Wait(10);
+  EXPECT_FALSE(Shows("_txtDiscription"));
+  EXPECT_TRUE(GuideManager::Instance().IsGuideProgressing());
+
+  finger.Tap("_bossChallengeButton");
+  ASSERT_TRUE(finger.WaitUntil([] { return Shows("UI_BossHealthbar/OnClickExitButton"); }, 10));
+  finger.Tap("UI_BossHealthbar/OnClickExitButton");
+  finger.Tap("m_OKButton");
+  ASSERT_TRUE(finger.WaitUntil([] { return Shows("_bossChallengeButton"); }, 5));
+  finger.Wait(0.5);
+  EXPECT_TRUE(Shows("_txtDiscription"));
 }
 
 class Story : public GameTest {

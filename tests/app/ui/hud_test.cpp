@@ -3,13 +3,18 @@
 #include "battle/characters/monster_object.h"
 #include "battle/characters/player_object.h"
 #include "battle/ports/battle_hud_port.h"
+#include "engine/storage/record_file.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/toggle.h"
+#include "framework/format.h"
 #include "framework/number_text.h"
 #include "gamedata/ports/data_ui_port.h"
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/costume_data.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_health_gauge.h"
+#include "ui/hud/ui_raxen_gauge.h"
+#include "ui/hud/ui_skill_bar.h"
 
 namespace raxen {
 namespace {
@@ -77,16 +82,33 @@ TEST_F(HudTest, PowerFollowsAChangeOfStatsThatIsNoGrowth) {
   EXPECT_EQ(after, DoubleExtension::ToUnitString(PlayerDataManager::PlayerDataContainer().GetPlayerPower()));
 }
 
+TEST_F(HudTest, TheBossClockShowsThroughHisEntranceAndRunsOnceHeFights) {
+  finger.Tap("_bossChallengeButton");
+  finger.RunFrames(2);
+  ASSERT_FALSE(Manager().IsBattleRunning());
+  EXPECT_TRUE(Shows("_remainTimeSlider"));
+  const std::string full = TextOf("_remainTimeText");
+  EXPECT_EQ(full, Format("{0:N1}s", Stage().CurrentBattleLimitTime()));
+
+  ASSERT_TRUE(finger.WaitUntil([] { return Manager().IsBattleRunning(); }, 10));
+  finger.Wait(1);
+  EXPECT_NE(TextOf("_remainTimeText"), full);
+}
+
 TEST_F(HudTest, ABossesDeathTakesHisBarAndAnOpenGiveUpQuestionAway) {
   finger.Tap("_bossChallengeButton");
-  ASSERT_TRUE(Comes("_remainTimeSlider"));
+  ASSERT_TRUE(Comes("UI_BossHealthbar/OnClickExitButton"));
   finger.Tap("UI_BossHealthbar/OnClickExitButton");
   KillAll();
   finger.RunFrames(2);
   EXPECT_FALSE(Shows("UI_BossHealthbar"));
-  EXPECT_FALSE(Shows("_remainTimeSlider"));
 
+  // His clock stops where the fight ended, and goes with it.
+  const std::string stopped = TextOf("_remainTimeText");
+  finger.Wait(0.5);
+  EXPECT_EQ(TextOf("_remainTimeText"), stopped);
   ASSERT_TRUE(Comes("UI_BottomMenu"));
+  EXPECT_FALSE(Shows("_remainTimeSlider"));
   EXPECT_FALSE(Shows("UI_Popup_OK"));
 }
 
@@ -108,6 +130,33 @@ TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
     finger.Tap("OnClickPresetButton#" + std::to_string(tapped));
     EXPECT_EQ(skills.CurrentPresetIndex, expected);
   }
+}
+
+/// A player who had turned both automatic switches on, in a record of the options from before some were stored.
+class StoredSwitchesTest : public HudTest {
+ protected:
+  static constexpr std::string_view kStored = R"({"AutoSkill":true,"AutoRaxen":true})";
+
+  void SetUp() override {
+    RecordFile("Option").WriteText("Option", kStored);
+    HudTest::SetUp();
+  }
+
+  template <class Widget>
+  static bool IsOn(std::string_view name) {
+    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
+      if (toggle->Transform().HasName(name)) return toggle->IsOn();
+    }
+    ADD_FAILURE() << "no toggle " << name;
+    return false;
+  }
+};
+
+TEST_F(StoredSwitchesTest, AStartShowsThemOnWithoutTappingThem) {
+  EXPECT_TRUE(IsOn<UI_SkillBar>("_toggleAutoSkill"));
+  EXPECT_TRUE(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"));
+  // A tap would have advanced the guide of the skill switch, and written the record whole.
+  EXPECT_EQ(RecordFile("Option").ReadText("Option"), kStored);
 }
 
 TEST_F(HudTest, ABurstOfDropsReusesTheOldestNotices) {

@@ -121,5 +121,26 @@ TEST_F(PopupsTest, EveryMotionOpensAndClosesOnceEvenWhileTheGameStandsStill) {
   }
 }
 
+TEST_F(PopupsTest, AScreenTakesTheHeightOfATallerViewButNoMoreWidthThanOn16By9) {
+  // Of the screen's height, and of its width, that the window takes.
+  struct Case {
+    Vec2 screen;
+    Vec2 share;
+  };
+  for (const auto& [screen, share] :
+       {Case{{1280, 720}, {1720.0f / 1920, 1000.0f / 1080}}, Case{{1024, 768}, {1720.0f / 1920, 1360.0f / 1440}},
+        Case{{2560, 1080}, {1720.0f / 2560, 1000.0f / 1080}}}) {
+    Screen::SetSize(screen);
+    UI_Player::Instance().Open();
+    finger.Wait(1);
+    const auto window = Finger::Find("UI_Player/Window");
+    ASSERT_TRUE(window.has_value());
+    EXPECT_NEAR(window->screenRect.Width() / screen.x, share.x, 0.01f) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(window->screenRect.Height() / screen.y, share.y, 0.01f) << screen.x << "x" << screen.y;
+    UI_Player::Instance().Close();
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
 }  // namespace
 }  // namespace raxen

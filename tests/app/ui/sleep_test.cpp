@@ -1,5 +1,9 @@
+#include "battle/presentation/battle_camera.h"
 #include "engine/engine.h"
 #include "engine/platform/time.h"
+#include "engine/render/camera.h"
+#include "framework/format.h"
+#include "gamedata/save/option_manager.h"
 #include "gamedata/save/quest_data.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "support/game_test.h"
@@ -38,6 +42,34 @@ TEST(SleepScreen, TheFightUnderItKillsAsFastAsAwake) {
   RecordProperty("asleep", asleep);
   ASSERT_GT(awake, 20);
   EXPECT_NEAR(asleep, awake, awake * 0.05);
+}
+
+using SleepScreenTest = GameTest;
+
+TEST_F(SleepScreenTest, EveryWayOfWakingBringsBackTheBattleAndTheRateOfTheQuality) {
+  enum Way { Slide, Back };
+  for (const auto& [isLowQuality, way, rate] :
+       {std::tuple{false, Slide, 60}, {false, Back, 60}, {true, Slide, 30}, {true, Back, 30}}) {
+    SCOPED_TRACE(Format("low quality {0}, way {1}", isLowQuality, static_cast<int>(way)));
+    if (OptionManager::Instance().Option().LowQuality != isLowQuality) OptionManager::Instance().ToggleQualityOption();
+    Time::SetTargetFrameRate(45);  // whatever it was before
+    if (!Shows("OnClickSleepButton")) finger.Tap("TogglePopupMenu");
+    finger.Tap("OnClickSleepButton");
+    ASSERT_TRUE(Shows("UI_Popup_Sleep"));
+    EXPECT_FALSE(BattleCamera::Instance().Camera().Enabled());
+    EXPECT_EQ(Time::TargetFrameRate(), 10);
+
+    if (way == Slide) {
+      const Rect slider = Finger::Find("_sliderClose")->screenRect;
+      finger.Drag(slider.min + Vec2(4, slider.Size().y / 2), slider.max + Vec2(40, -slider.Size().y / 2));
+    } else {
+      finger.Press(Key::Escape);
+    }
+    finger.RunFrames(1);
+    EXPECT_FALSE(Shows("UI_Popup_Sleep"));
+    EXPECT_TRUE(BattleCamera::Instance().Camera().Enabled());
+    EXPECT_EQ(Time::TargetFrameRate(), rate);
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class Newcomer {
       const int task = Guides().CurrentGuideIndex;
       _interruptionsLeft = _isInterrupted ? kInterruptionsPerTask : 0;
       for (int turn = 0; Guides().CurrentGuideIndex == task; ++turn) {
-        if (turn * kSecondsPerTurn > 600) return false;
+        if (turn * kSecondsPerTurn > kPatience) return false;
         TakeTurn();
         _finger->Wait(kSecondsPerTurn);
       }
@@ -61,6 +61,9 @@ class Newcomer {
   static constexpr double kSecondsPerTurn = 0.4;
   static constexpr int kInterruptionsPerTask = 3;
   static constexpr int kStagesFought = 3;
+  /// Seconds on one task before he is held to be stuck. Training nothing but gold growth, he needs about ten tries at
+  /// the second stage's boss, who is thrown back by every rage.
+  static constexpr double kPatience = 900;
   static constexpr int kKillsBeforeBoss = 25;
 
   void Launch() {

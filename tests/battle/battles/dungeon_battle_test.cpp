@@ -6,7 +6,14 @@
 #include "battle/ports/dungeon_ui_port.h"
 #include "battle/presentation/background_manager.h"
 #include "battle/presentation/battle_camera.h"
+#include "battle/presentation/blackout_manager.h"
+#include "battle/presentation/healthbar.h"
 #include "battle/skills/buff.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "framework/sound_manager.h"
 #include "gamedata/progression/promotion_data.h"
 #include "gamedata/save/dungeon_data.h"
 #include "support/battle_test.h"
@@ -204,6 +211,51 @@ TEST_F(DungeonBattleTest, AnIntroWidensTheViewAndHoldsTheClockAndEndsWithItsBatt
     Manager().BattleInitialize(type, 0, true);
     Manager().GiveUpBattle();
     EXPECT_FALSE(RunUntil(3, [&] { return BattleCamera::Instance().CameraSize() > usualView * 1.3f; }));
+  }
+}
+
+TEST_F(DungeonBattleTest, EverySwitchPlaysItsMusicAndLeavesTheNextBattleAClearView) {
+  using Type = Enum_BattleType;
+  const std::pair<Type, std::string_view> kinds[] = {
+      {Type::Promotion, "raxen_bgm_boss"},        {Type::Intro, "raxen_bgm_intro"},
+      {Type::GoblinDungeon, "raxen_bgm_dungeon"}, {Type::EquipmentDungeon, "raxen_bgm_dungeon"},
+      {Type::DragonDungeon, "raxen_bgm_dungeon"}, {Type::TowerDungeon, "raxen_bgm_dungeon"},
+  };
+  StartGame();
+  BattleCamera& camera = BattleCamera::Instance();
+  const float usualView = camera.CameraSize();
+  const auto music = [] {
+    const AudioSource& source = *SoundManager::Instance().Object().Find("BackgroundMusic")->GetComponent<AudioSource>();
+    return source.IsPlaying() ? source.Clip()->Name() : "(silence)";
+  };
+  const auto darkness = [] {
+    const BlackoutManager& blackout = BlackoutManager::Instance();
+    return std::max(blackout.BehindBackground->Tint().a, blackout.FrontBackground->Tint().a);
+  };
+  const auto cameraX = [&] { return camera.Camera().Object().Position().x; };
+
+  for (const auto& [type, tune] : kinds) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Manager().BattleInitialize(type, 0, true);
+    EXPECT_EQ(music(), tune);
+    // What a battle may leave behind: an arena's wide, still view and a bar over a foe.
+    RunSeconds(6);
+    camera.SetSizeMultiply(1.6f);
+    camera.StartZoom(1.2f, 0);
+    camera.LockFollow(true);
+    HealthbarFactory::Instance().Show(Place(6));
+    ASSERT_TRUE(RunUntil(2, [] { return BlackoutManager::Instance().BehindBackground->Tint().a == 0; }));
+
+    Manager().BattleInitialize(Type::Stage, 0, false);
+    EXPECT_EQ(music(), "raxen_bgm_normal");
+    EXPECT_FLOAT_EQ(camera.CameraSize(), usualView);
+    // Only the stage's first group has bars.
+    EXPECT_EQ(HealthbarFactory::Instance().GetActiveObjectCount(), static_cast<int>(Monsters().size()));
+    EXPECT_TRUE(RunUntil(1, [&] { return darkness() > 0.5f; }));
+    const float before = cameraX();
+    Hero().SetPosition(Hero().Position() + Vec3(20, 0));
+    RunSeconds(2);
+    EXPECT_GT(cameraX() - before, 15);
   }
 }
 

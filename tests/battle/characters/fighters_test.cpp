@@ -25,6 +25,10 @@ Buff Lasting(int id, Effect effect, double value, float seconds = -1) {
 class FightersTest : public BattleTest {
  protected:
   FightersTest() {
+    // For the promotion boss's health and the dragon's rules.
+    tables.SpecDungeonSystemValue.resize(1);
+    tables.SpecPromotionStage.resize(1);
+    tables.SpecPromotionStage[0].healthFactor = 1;
     StartGame();
     ClearField();
   }
@@ -257,6 +261,39 @@ TEST_F(FightersTest, RageOpensWithASwingThatKillsAndThrowsBackThenRunsOut) {
   RunSeconds(1.5);
   EXPECT_FALSE(Raxen().IsRaxenMode());
   EXPECT_FLOAT_EQ(BattleCamera::Instance().CameraSize(), cameraSize);
+}
+
+TEST_F(FightersTest, RageThrowsBackEveryGreaterMonsterButOnlyTheLesserOnesFlinch) {
+  using Type = Enum_MonsterType;
+  struct Kind {
+    Type type;
+    int skeleton;
+    bool flinches;
+  };
+  const Kind kinds[] = {{Type::StageMiniBossMonster, 0, true},
+                        {Type::StageBossMonster, 0, false},
+                        {Type::PromotionBossMonster, 2, false},
+                        {Type::DragonDungeonMonster, 1, false},
+                        {Type::TowerDungeonMonster, 4, false}};
+  for (const auto& [type, skeleton, flinches] : kinds) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ClearField();
+    Manager().PauseBattle();
+    MonsterObject& monster = Place(4, kDummyLevel, type, skeleton);
+    Hit(monster, 1, &Hero());
+    EXPECT_EQ(monster.GetAbility<FSMAbility>()->CurrentStateEquals(Enum_MonsterStateType::Hit), flinches);
+
+    const float start = monster.Position().x;
+    const double taken = DamageTaken(monster);
+    Raxen().SetGaugeMax();
+    Hero().SetRaxenState(true);
+    RunSeconds(0.9);
+    EXPECT_TRUE(monster.IsAlive());
+    EXPECT_EQ(DamageTaken(monster), taken);
+    EXPECT_NEAR(monster.Position().x - start, 5, 0.01);
+    Hero().SetRaxenState(false);
+    ASSERT_TRUE(RunUntil(2, [] { return !HeroIs(HeroState::Raxen); }));
+  }
 }
 
 TEST_F(FightersTest, RageDoesNotStartAfterASwitchOffOrADeathDuringItsEntry) {

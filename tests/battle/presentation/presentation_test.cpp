@@ -13,6 +13,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/time.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/world_canvas.h"
 #include "gamedata/save/option_manager.h"
 #include "support/battle_test.h"
 
@@ -116,10 +117,44 @@ TEST_F(PresentationTest, TheBarsBackgroundWaitsOutABurstOfHits) {
   EXPECT_FALSE(bar.ActiveInHierarchy());
 }
 
+TEST_F(PresentationTest, NumbersThatLandTogetherStandApartAndTheHerosAreCountedAsOne) {
+  DamageTextFactory& factory = DamageTextFactory::Instance();
+  const auto shown = [&] { return factory.Object().GetComponentsInChildren<DamageText>(); };
+  const auto expectApart = [&](std::string_view when) {
+    const std::vector<DamageText*> numbers = shown();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      for (size_t j = i + 1; j < numbers.size(); ++j) {
+        EXPECT_TRUE(numbers[i]->Footprint().Intersection(numbers[j]->Footprint()).IsEmpty()) << when;
+      }
+    }
+  };
+
+  // Blows of every kind on one monster, three in a frame, and the next three a few frames later.
+  using enum Enum_DamageType;
+  const Enum_DamageType kinds[] = {Normal, Critical, SuperCritical, RaxenNormal, Poison, RaxenCritical};
+  for (int blow = 0; blow < 12; ++blow) {
+    factory.Show({4, 1.5f}, 74341060 + blow * 50000, kinds[blow % 6]);
+    if (blow % 3 == 2) RunFrames(4);
+    expectApart("as they land");
+  }
+  for (int look = 0; look < 10; ++look) {
+    RunFrames(6);
+    expectApart("while they rise");
+  }
+  RunSeconds(1);
+  ASSERT_THAT(shown(), testing::IsEmpty());
+
+  for (int blow = 0; blow < 4; ++blow) factory.Show(Hero().Position(), 3, 1.5f, 10, PlayerHit);
+  RunFrames();
+  ASSERT_EQ(shown().size(), 1);
+  EXPECT_EQ(shown()[0]->Object().GetComponentInChildren<WorldText>()->GetText(), "40");
+}
+
 TEST_F(PresentationTest, EverythingShownReturnsToItsPool) {
   auto& trial = Spawn<DamageTextTempFactory>();
   for (int type = 0; type <= static_cast<int>(Enum_DamageType::Random); ++type) {
-    DamageTextFactory::Instance().Show({}, 2e6, static_cast<Enum_DamageType>(type));
+    // Apart, as numbers that land on one place are counted together.
+    DamageTextFactory::Instance().Show({6.0f * static_cast<float>(type), 0}, 2e6, static_cast<Enum_DamageType>(type));
     HitVFXFactory::Instance().Show({}, static_cast<Enum_DamageType>(type));
     trial.Show({}, 1, 2e6, static_cast<Enum_DamageType>(type));
   }

@@ -137,7 +137,7 @@ TEST_F(SkillEffectsTest, EachActiveSkillHasItsEffectAndItEnds) {
 
 TEST_F(SkillEffectsTest, BloodLeechHealsWhenItsPoisonEndsUnlessTheFightWasReset) {
   SetStat(StatType::Health, 1000);
-  Skills().ZeroCoolTime = true;  // Which lets it be cast twice.
+  PlayerSkillManager::SetZeroCoolTime(true);  // Which lets it be cast twice.
   for (const bool isReset : {false, true}) {
     ClearField();
     Place(12);

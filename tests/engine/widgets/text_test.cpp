@@ -99,6 +99,39 @@ TEST_F(TextTest, TheTitleFaceFallsBackForWhatItDrawsBlankOrOmits) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Font/Absent")));
 }
 
+TEST_F(TextTest, TheLetterOfAUnitIsDrawnUnlikeTheDigits) {
+  // Which characters of each text are drawn as a unit's letter.
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"1I", U"I"},
+      {"12.5O 8B/s", U"OB"},
+      {"<color=#FF0000>2Z</color>", U"Z"},
+      {"5S)", U"S"},
+      {"Lv.10", U""},
+      {"1-7 x2 2x", U""},
+      {"10AB A1 3D4 1Ib", U""},
+      {"1억2345만", U""},
+  };
+  for (const auto& [text, units] : cases) {
+    TextShape shape;
+    shape.Shape(text, {.face = Face::Title, .size = 100}, Font::Default());
+    std::u32string drawnAsUnits;
+    for (const TextShape::Character& character : shape.Characters()) {
+      if (character.isUnit) drawnAsUnits += character.code;
+    }
+    EXPECT_EQ(drawnAsUnits, units) << text;
+  }
+
+  // Smaller than the digits, and in a face whose letters look like none of them.
+  TextShape shape;
+  shape.Shape("1I1", {.face = Face::Title, .size = 100}, Font::Default());
+  TextShape unit;
+  unit.Shape("1I", {.face = Face::Title, .size = 100}, Font::Default());
+  const TextShape::Character& letter = unit.Characters()[1];
+  EXPECT_LT(letter.scale, 1);
+  EXPECT_NE(letter.glyph->typeface, shape.Characters()[1].glyph->typeface);
+  EXPECT_EQ(letter.glyph, Font::Default()->Find(Face::Unit, U'I'));
+}
+
 TEST_F(TextTest, AFullAtlasSendsWhatItHasAndStartsOver) {
   struct Checker final : DrawTarget {
     void Submit(const DrawCall& call) override {

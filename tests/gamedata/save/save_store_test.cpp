@@ -63,6 +63,24 @@ TEST_F(SaveStoreTest, SavesTheChosenPartsInFlagOrderAndKeepsTheServersStamps) {
   EXPECT_EQ(Preferences::GetString("lastSaveTimestamp"), std::to_string(kStartTime + 2));
 }
 
+TEST_F(SaveStoreTest, ASaveAskedForInsideABatchEndsWithTheBatchsSave) {
+  LoadPlayer();
+  Routine inner;
+  {
+    const SaveBatch batch(eDataType::COSTUME);
+    inner = Store().SaveData(eDataType::STAGE, false);
+    EXPECT_THAT(server.requests, IsEmpty());
+  }
+  ASSERT_EQ(server.requests.size(), 1u);
+  EXPECT_THAT(server.requests[0].Categories(), ElementsAre("costume", "stage"));
+  RunFrames(3);
+  EXPECT_TRUE(inner.IsRunning());
+
+  server.requests[0].Accept(kStartTime + 2);
+  RunFrames(2);  // It looks at the batch's save once a frame, before that save has taken the answer.
+  EXPECT_FALSE(inner.IsRunning());
+}
+
 TEST_F(SaveStoreTest, AFailedUploadStampsThePartsWithTheClock) {
   LoadPlayer();
   auto& request = SaveStage(1);

@@ -36,6 +36,7 @@ namespace {
 
 using testing::_;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Rows = std::vector<DataReader::Row>;
 
 TEST(DataReaderTest, SplitsLinesAndCells) {
@@ -124,14 +125,26 @@ TEST_F(DataTableTest, AFailedLoadIsTriedAgain) {
   EXPECT_THAT(TakeErrors(), ElementsAre("MonsterData 테이블에 Speed 컬럼이 없습니다.", _, _));
 }
 
-TEST_F(DataTableTest, TheDownloaderAlwaysCallsBack) {
+TEST_F(DataTableTest, TheDownloaderReadsPathsAndFileAddressesAndSaysWhyItCannot) {
   Write("text");
-  std::vector<std::string> answers;
-  for (const std::string& source : {path, path + "?", "ftp://" + path}) {
-    DataDownloader::Instance().DownloadDataFromPath(source, [&](const std::string& text) { answers.push_back(text); });
+  std::string escaped = path;
+  escaped.replace(escaped.find("MonsterData"), 11, "Monster%44ata");
+  const std::pair<std::string, std::string> sources[] = {
+      {path, "text"},
+      {path + "?", ""},
+      {"file://" + path, "text"},
+      {"FILE://localhost" + escaped, "text"},
+      {"file://elsewhere" + path, ""},
+      {"ftp://" + path, ""},
+  };
+  for (const auto& [source, wanted] : sources) {
+    std::optional<std::string> answer;
+    DataDownloader::Instance().DownloadDataFromPath(source, [&](const std::string& text) { answer = text; });
+    EXPECT_EQ(answer, wanted) << source;
   }
-  EXPECT_THAT(answers, ElementsAre("text", "", ""));
-  EXPECT_THAT(TakeErrors(), ElementsAre("File not found : " + path + "?"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("File not found : " + path + "?",
+                                        "Cannot read : file://elsewhere" + path + " names no file of this machine",
+                                        HasSubstr("Cannot fetch : ")));
 }
 
 TEST_F(DataTableTest, TheDownloaderFetchesAnAddressAndDropsAnErrorPage) {

@@ -12,7 +12,8 @@ class DataDownloader final : public SingletonBehaviour<DataDownloader> {
  public:
   using Callback = std::function<void(const std::string&)>;
 
-  /// A path with "://" in it is fetched. The callback gets the empty text when there is nothing to be had.
+  /// A plain path or a "file://" address of this machine is read, any other address with "://" in it is fetched. The
+  /// callback gets the empty text, and the log the reason, when there is nothing to be had.
   void DownloadDataFromPath(std::string filePath, Callback callback);
 };
 

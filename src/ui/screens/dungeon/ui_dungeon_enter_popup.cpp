@@ -11,7 +11,6 @@
 #include "gamedata/spec/localize.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/dungeon/dungeon_display.h"
-#include "ui/screens/dungeon/ui_dungeon.h"
 #include "ui/screens/dungeon/ui_dungeon_reward_panel.h"
 #include "ui/screens/dungeon/ui_dungeon_sweep_popup.h"
 
@@ -78,9 +77,8 @@ void UI_Dungeon_EnterPopup::SelectFloor(int level) {
 }
 
 void UI_Dungeon_EnterPopup::OnClickEnterButton() {
-  if (!PlayerDataManager::DungeonData().TryEnter(_selectedIndex, _selectedLevel)) return Refresh();
-  Close();
-  UI_Dungeon::Instance().Close();
+  // An entry closes every screen.
+  if (!PlayerDataManager::DungeonData().TryEnter(_selectedIndex, _selectedLevel)) Refresh();
 }
 
 void UI_Dungeon_EnterPopup::OnClickSweepButton() { UI_Dungeon_SweepPopup::Instance().Open(_selectedIndex); }

@@ -35,13 +35,15 @@ void UI_Equipment_List_Slot::Refresh() {
   _txtLevel->SetEnabled(level > 0);
   _txtForgeLevel->SetEnabled(level > 0);
   _onNotOwned->SetActive(level <= 0);
+  // In the list what is not had yet is a shape under a lock; a panel still shows the picture of what it offers.
+  _imgIcon->SetColor(level <= 0 && _role == Role::Entry ? kit::kSilhouette : Color{});
   _sliderCount->SetValue(static_cast<float>(copies) / EquipmentData::kGradeUpCost);
   _txtCount->SetText(Format("{0}/{1}", copies, EquipmentData::kGradeUpCost));
   _txtLevel->SetText(equipment.IsMaxLevel(kind, index) ? "Lv.Max" : Format("Lv.{0}", level));
   _txtForgeLevel->SetText(Format("+{0}", equipment.GetForgedLevel(kind, index)));
   _frameEquip->SetActive(index == equipment.GetEquippedIndex(kind));
   _alarm->SetActive(_role == Role::Entry &&
-                    (copies >= EquipmentData::kGradeUpCost || AlarmManager::Instance().IsNewEquipment(kind, index)));
+                    (equipment.IsEnableGradeUp(kind, index) || AlarmManager::Instance().IsNewEquipment(kind, index)));
 }
 
 void UI_Equipment_List_Slot::SetSelectFrame(bool isSelected) { _frameSelect->SetActive(isSelected); }

@@ -12,7 +12,8 @@ void UI_Equipment_List_Slot::Layout(kit::Node root) {
   item.Stars(FIELD(_objStars));
   if (_role == Role::Prize) return;
 
-  item.Panel(kit::Shape::Rounded, kit::kInk.WithAlpha(0.62f)).Fill({0, 0, 0, -6}).Bind(FIELD(_onNotOwned));
+  auto notOwned = item.Panel(kit::Shape::Rounded, kit::kInk.WithAlpha(0.62f)).Fill({0, 0, 0, -6});
+  notOwned.Bind(FIELD(_onNotOwned)).Icon("kit/lock", kit::kSmallIcon).Tint(kit::kDim);
   item.Text(kit::Type::SmallNumber, FIELD(_txtForgeLevel)).At(anchor::kTopRight, -14, -12).Tint(kit::kGold);
   item.Text(kit::Type::SmallNumber, FIELD(_txtLevel)).At(anchor::kBottomRight, -10, 18);
   auto worn = item.Panel(kit::Shape::Disc, kit::kInk).Sized(44).At(anchor::kBottomLeft, 2, 16).Bind(FIELD(_frameEquip));

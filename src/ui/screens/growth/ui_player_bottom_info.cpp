@@ -30,8 +30,10 @@ std::string StageName(int stageCount) {
 }  // namespace
 
 void GrowthStrip::OnGameEvent(RefreshEvent e) {
-  if (e.Type == Enum_RefreshEventType::PlayerGrowth) Refresh();
+  if (Shows(e.Type)) Refresh();
 }
+
+bool GrowthStrip::Shows(Enum_RefreshEventType type) const { return type == Enum_RefreshEventType::PlayerGrowth; }
 
 void GrowthStrip::OnActivate() {
   GameEventRegister::AddGameEventListening<RefreshEvent>(*this);
@@ -75,6 +77,11 @@ void UI_Player_BottomInfo_Equipment::Refresh() {
     const auto type = static_cast<Enum_EquipmentType>(kind++);
     slot->InitEquipment(type, PlayerDataManager::EquipmentData().GetEquippedIndex(type));
   }
+}
+
+bool UI_Player_BottomInfo_Equipment::Shows(Enum_RefreshEventType type) const {
+  // An item's level changes its text, and any change of stats the power.
+  return GrowthStrip::Shows(type) || type == Enum_RefreshEventType::Equipment || type == Enum_RefreshEventType::Stat;
 }
 
 void UI_Player_BottomInfo_Promotion::Refresh() {

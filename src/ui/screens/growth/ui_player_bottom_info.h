@@ -9,11 +9,16 @@
 
 namespace raxen {
 
-/// A strip under the growth hub's tabs, which redraws whenever it is shown and on every growth while it is.
+/// A strip under the growth hub's tabs, which redraws whenever it is shown and, while it is, on every change of what
+/// it shows.
 class GrowthStrip : public GameBehaviour, public GameEventListener<RefreshEvent> {
  public:
   virtual void Refresh() = 0;
   void OnGameEvent(RefreshEvent e) override;
+
+ protected:
+  /// A growth, by default.
+  virtual bool Shows(Enum_RefreshEventType type) const;
 
  private:
   void OnActivate() override;
@@ -39,11 +44,14 @@ class UI_Player_BottomInfo_Equipment_Slot final : public GameBehaviour {
   int _index = -1;
 };
 
-/// The combat power and the four equipped items.
+/// The combat power and the four equipped items. The gear screen that its items open lies over it and changes both.
 class UI_Player_BottomInfo_Equipment final : public GrowthStrip {
  public:
   void Layout(kit::Node root);
   void Refresh() override;
+
+ protected:
+  bool Shows(Enum_RefreshEventType type) const override;
 
  private:
   UI_Player_BottomInfo_Equipment_Slot* _weaponSlot = nullptr;

@@ -29,7 +29,8 @@ void UI_Player::Layout(kit::Node root) {
   hero.Text(Type::Title, FIELD(_txtPlayerLevel));
   hero.Text(Type::Heading, FIELD(_txtPlayerRank));
   auto stage = hero.Box().Grow();
-  stage.Panel(kit::Shape::Glow, kit::kEmber.WithAlpha(0.45f)).Sized(460);
+  // Behind the figure wherever a tall screen puts it.
+  stage.Panel(kit::Shape::Glow, kit::kEmber.WithAlpha(0.45f)).Sized(460).At(anchor::kBottom, 0, -20);
   stage.Panel(kit::Shape::Disc, kit::kInk.WithAlpha(0.6f)).Sized(260, 40).At(anchor::kBottom, 0, 22);
   stage.Figure(FIELD(_skeletonGraphic)).Sized(200, 320).At(anchor::kBottom, -20, 40);
   hero.Secondary({}, "UIGrowth_Stats", HANDLER(OpenStatPopup));

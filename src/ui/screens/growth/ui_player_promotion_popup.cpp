@@ -14,7 +14,6 @@
 #include "ui/screens/content_warning.h"
 #include "ui/screens/costume/ui_costume.h"
 #include "ui/screens/growth/stat_display.h"
-#include "ui/screens/growth/ui_player.h"
 
 namespace raxen {
 
@@ -82,10 +81,7 @@ void UI_Player_Promotion_Popup::Close() {
 void UI_Player_Promotion_Popup::OnClickChallenge() {
   if (WarnIfAwayFromTheStages()) {
     Close();
-  } else if (PlayerDataManager::PromotionData().TryChallenge()) {
-    Close();
-    UI_Player::Instance().Close();
-  } else {
+  } else if (!PlayerDataManager::PromotionData().TryChallenge()) {  // a challenge closes every screen
     UI_Popup_OK::Instance().Open(Localize::GetString("UIPopup_Awakening_Warning"),
                                  Localize::GetString("UIPopup_Awakening_Warning_Desc"));
   }

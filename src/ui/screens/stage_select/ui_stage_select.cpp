@@ -60,7 +60,7 @@ void UI_StageSelect::SelectSlot(int index) {
 }
 
 void UI_StageSelect::OnClickMoveStage() {
-  if (PlayerDataManager::StageData().TryStartStage(_selectedStage)) Close();
+  PlayerDataManager::StageData().TryStartStage(_selectedStage);  // which closes every screen
 }
 
 void UI_StageSelect::ShowChapter(int difficulty, int chapter) {

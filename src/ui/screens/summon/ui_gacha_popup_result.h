@@ -25,6 +25,8 @@ class UI_Gacha_Popup_Result final : public UI_BasePopup<UI_Gacha_Popup_Result> {
   using UI_BasePopup::Open;
   void Close() override;
   void Refresh() override {}
+  /// Left of the title, which stands in the middle.
+  ToastRoom RoomForToasts() const override { return {{-690, 510}, 460}; }
 
   void ShowGachaResult(const std::vector<int>& gachaResult);
   void ReGacha();
