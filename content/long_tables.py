@@ -14,13 +14,15 @@ LEVELS_PER_STAGE = 2
 LAST_PEGGED_STAGE = 300
 BOSS_HEALTH, BOSS_DAMAGE = 50, 10  # the factors by which the battle makes a boss of a monster
 
-# Monster types by area: the six that roam it, in the order they appear, its boss and the lord of every fifth stage.
+# Monster types by area: the six that roam it, in the order they appear, its bosses, and the lord of every fifth stage.
+# The bosses take turns on the stages without a lord. A newcomer fights the first area's bosses again and again, so
+# the wolf and the bruiser, grown to a boss's size, take turns there with the Mushroom King.
 AREAS = (
-    ((1, 0, 2, 3, 4, 5), 30, 37),
-    ((6, 7, 8, 9, 10, 11), 31, 38),
-    ((12, 13, 14, 15, 16, 17), 32, 39),
-    ((18, 22, 19, 21, 20, 23), 33, 40),
-    ((24, 26, 25, 27, 29, 28), 34, 41),
+    ((1, 0, 2, 3, 4, 5), (30, 4, 5), 37),
+    ((6, 7, 8, 9, 10, 11), (31,), 38),
+    ((12, 13, 14, 15, 16, 17), (32,), 39),
+    ((18, 22, 19, 21, 20, 23), (33,), 40),
+    ((24, 26, 25, 27, 29, 28), (34,), 41),
 )
 # By the stage within an area: how many monster levels its lord stands above an ordinary boss.
 LORD_LEVELS = {4: 1, 9: 2}
@@ -63,8 +65,9 @@ def monsters(curves):
 
 def stages(curves, gates):
     for stage in range(STAGES):
-        roamers, boss, lord = AREAS[stage // 10 % len(AREAS)]
+        roamers, bosses, lord = AREAS[stage // 10 % len(AREAS)]
         step, level = stage % 10, monster_level(stage)
+        turn = step - sum(lord_step < step for lord_step in LORD_LEVELS)
         # New monsters join as the area goes on, and no more than four kinds roam a stage.
         arrived = min(len(roamers), 2 + (step + 1) // 2)
         row = dict(
@@ -73,7 +76,7 @@ def stages(curves, gates):
             monsterTypes=roamers[max(0, arrived - 4) : arrived],
             miniBossLevel=level + 1,
             bossLevel=level + LORD_LEVELS.get(step, 0),
-            bossType=lord if step in LORD_LEVELS else boss,
+            bossType=lord if step in LORD_LEVELS else bosses[turn % len(bosses)],
             exp=whole(curves.stage_exp(stage)),
             gold=whole(curves.stage_gold(stage)),
             diceProb=tidy(curves.dice_chance(stage)),

@@ -85,6 +85,7 @@ void Diarist::OnFrame() {
   if (++_frames % kFramesPerLook != 0) return;
   NoteMilestones();
   if (!_diary.introOver || _diary.now.minute > _diary.introOver->minute + kOpeningMinutes) return;
+  _diary.bestStageInFirstHalfHour = Saved::StageData().HighestStageLevel;
   _secondsWithNothingToBuy = HasSomethingToBuyOrClaim() ? 0 : _secondsWithNothingToBuy + kFramesPerLook * kFrameSeconds;
   _diary.longestWithNothingToBuy = std::max(_diary.longestWithNothingToBuy, _secondsWithNothingToBuy);
 }
@@ -104,6 +105,7 @@ void Diarist::NoteMilestones() {
   const int rank = Saved::PromotionData().CurrentPromotionLevel();
   _diary.Reach(_diary.introOver, Saved::GuideData().IntroWatched);
   _diary.Reach(_diary.firstBoss, best >= 1);
+  _diary.Reach(_diary.stage10, best >= 10);
   _diary.Reach(_diary.summonsOpen, ContentUnlockManager::Instance().IsUnlock(Enum_ContentType::Summon, true));
   _diary.Reach(_diary.firstPromotion, rank >= 1);
   _diary.Reach(_diary.guideDone, Saved::GuideData().IsAllGuideFinish());

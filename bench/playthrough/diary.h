@@ -22,6 +22,7 @@ struct BossFight {
   double heroHealthLeft = 0;
   double power = 0;
   double health = 0;
+  int task = 0;  ///< The guide's current task, by its position in the chain.
 };
 
 /// What happened in a playthrough. It outlives the starts of the game, and its times are minutes of play.
@@ -34,9 +35,12 @@ struct Diary {
   };
 
   Moment now;
-  std::optional<Moment> introOver, firstBoss, summonsOpen, firstDungeon, firstPromotion, guideDone, stage50, finished;
+  std::optional<Moment> introOver, firstBoss, summonsOpen, stage10, firstDungeon, firstPromotion, guideDone, stage50,
+      finished;
   /// In seconds, within the first half hour.
   double longestWithNothingToBuy = 0;
+  /// The best stage at the end of the first half hour, or now if that is to come.
+  int bestStageInFirstHalfHour = 0;
   std::vector<int> bestStageByDay;
   std::vector<BossFight> fights;
   Amounts earned{}, spent{};

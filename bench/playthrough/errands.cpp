@@ -196,19 +196,20 @@ void SpendGold(Hands& hands) {
 }
 
 /// The mastery that has had the fewest points, of which the first may have twice its share; -1 when he cannot pay.
-int NextMastery() {
+/// With `rows` 1 he knows only the first.
+int NextMastery(int rows) {
   const StatGrowthData& mastery = Saved::StatGrowthData();
   const auto pointsSpent = [&](int row) {
     return mastery.IsEnableLevelUp(row) ? mastery.GetLevel(row) * mastery.GetCost(row) / (row == 0 ? 2.0 : 1) : kNever;
   };
-  const int row = IsTask(Enum_GuideType::Guide_LevelGrowth_Damage)
-                      ? 0
-                      : Cheapest(CountOf(Spec().GetSpecLevelUpStatGrowth()), pointsSpent);
+  const int row = IsTask(Enum_GuideType::Guide_LevelGrowth_Damage) ? 0 : Cheapest(rows, pointsSpent);
   return row >= 0 && mastery.GetCost(row) <= Held(Enum_CurrencyType::LevelUpStat) ? row : -1;
 }
 
-void SpendMasteryPoints(Hands& hands) {
-  for (int row; (row = NextMastery()) >= 0;) {
+int MasteryCount() { return CountOf(Spec().GetSpecLevelUpStatGrowth()); }
+
+void SpendMasteryPoints(Hands& hands, int rows) {
+  for (int row; (row = NextMastery(rows)) >= 0;) {
     VisitGrowth(hands, kMasteryTab, "UI_Player_LevelStatGrowth");
     const int level = Saved::StatGrowthData().GetLevel(row);
     hands.Tap({"UI_Player_LevelStatGrowth", "_btnLevelup", row});
@@ -323,7 +324,7 @@ void TendSkills(Hands& hands) {
 
 void Grow(Hands& hands) {
   SpendGold(hands);
-  SpendMasteryPoints(hands);
+  SpendMasteryPoints(hands, MasteryCount());
   if (IsOpen(Enum_ContentType::Awakening)) {
     BuyEveryRow(hands, kPromotionTab, "UI_Player_Promotion", CountOf(Spec().GetSpecPromotionUpgrade()),
                 [](int row) { return Saved::PromotionData().IsEnableLevelUp(row); });
@@ -332,6 +333,11 @@ void Grow(Hands& hands) {
     BuyEveryRow(hands, kRuneTab, "UI_Player_Rune", CountOf(Spec().GetSpecPlayerRuneGrowth()),
                 [](int row) { return Saved::RuneGrowthData().IsEnableLevelUp(row); });
   }
+}
+
+void GrowAsShown(Hands& hands) {
+  SpendGold(hands);
+  SpendMasteryPoints(hands, 1);
 }
 
 void RollOptions(Hands& hands) {
@@ -358,7 +364,7 @@ void WearNewestCostume(Hands& hands) {
 
 bool HasSomethingToBuyOrClaim() {
   const int cheapest = Cheapest(kGoldStatCount, GoldPrice);
-  return (cheapest >= 0 && GoldPrice(cheapest) <= Held(Enum_CurrencyType::Gold)) || NextMastery() >= 0 ||
+  return (cheapest >= 0 && GoldPrice(cheapest) <= Held(Enum_CurrencyType::Gold)) || NextMastery(MasteryCount()) >= 0 ||
          Saved::GuideData().IsEnableClear() || std::ranges::any_of(kQuestTypes, HasQuestToClaim) || CanLevelSkill() ||
          std::ranges::any_of(kEquipmentTypes, [](Enum_EquipmentType kind) { return CanImprove(kind, 0); });
 }

@@ -22,6 +22,9 @@ void TendSkills(Hands& hands);
 /// Buys the cheapest level first, with gold and with mastery points; and spends all promotion stones and runes.
 void Grow(Hands& hands);
 
+/// Only what the guide has shown: the cheapest gold training, and every mastery point on the first mastery.
+void GrowAsShown(Hands& hands);
+
 /// Rolls the options of the worn items and then the rank's, locking the good ones.
 void RollOptions(Hands& hands);
 

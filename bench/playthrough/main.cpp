@@ -25,6 +25,12 @@ constexpr double kSecondsADay = 24 * 60 * 60;
 constexpr double kMinutesOnFirstDay = 180;
 constexpr double kMinutesOnLaterDays = 60;
 
+Habit ParseHabit(std::string_view name) {
+  if (name == "diligent") return Habit::Diligent;
+  if (name == "follower") return Habit::GuideFollower;
+  throw std::runtime_error(fmt::format("--player is diligent or follower, not {}", name));
+}
+
 /// The playthrough's own options. All others are those of raxen-playtest.
 struct Plan {
   explicit Plan(const std::vector<std::string>& arguments) {
@@ -36,6 +42,8 @@ struct Plan {
         minutes = std::stod(arguments[++i]);
       } else if (hasValue && arguments[i] == "--fights") {
         fightsFile = arguments[++i];
+      } else if (hasValue && arguments[i] == "--player") {
+        habit = ParseHabit(arguments[++i]);
       } else {
         others.push_back(arguments[i]);
       }
@@ -45,11 +53,12 @@ struct Plan {
   int days = 45;
   double minutes = std::numeric_limits<double>::infinity();
   std::string fightsFile;
+  Habit habit = Habit::Diligent;
   std::vector<std::string> others;
 };
 
 /// One start of the game, played up to a minute of the whole play time and then left as a player leaves it.
-void PlayDay(const PlaytestOptions& options, VirtualClock& clock, Diary& diary, double untilMinute) {
+void PlayDay(const PlaytestOptions& options, Habit habit, VirtualClock& clock, Diary& diary, double untilMinute) {
   // With the same seed at every start, each day would draw the same summons.
   const uint64_t seed = options.seed * 1000 + diary.now.day;
   Game game(clock, {options.dataFolder, seed, [&] { Playtest::Prepare(options, diary.errors); }});
@@ -60,19 +69,21 @@ void PlayDay(const PlaytestOptions& options, VirtualClock& clock, Diary& diary, 
   }
   auto& diarist = SceneObject::Create("Diarist").AddComponent<Diarist>(diary);
   finger.Wait(2);
-  Player(finger, diary).PlayUntil(untilMinute);
+  Player(finger, diary, habit).PlayUntil(untilMinute);
   diarist.CloseDay();
   game.GetEngine().Shutdown();
 }
 
 bool Play(const Plan& plan) {
-  const PlaytestOptions options(plan.others, "raxen-playthrough [--days N] [--minutes M] [--fights FILE] {}");
+  const PlaytestOptions options(
+      plan.others, "raxen-playthrough [--days N] [--minutes M] [--fights FILE] [--player diligent|follower] {}");
   VirtualClock clock(options.now);
   Diary diary;
   while (diary.now.day < plan.days && diary.now.minute < plan.minutes && !diary.IsOver()) {
     const int daysPast = diary.now.day++;
     clock.Advance(daysPast * kSecondsADay - clock.Seconds());
-    PlayDay(options, clock, diary, std::min(plan.minutes, kMinutesOnFirstDay + daysPast * kMinutesOnLaterDays));
+    PlayDay(options, plan.habit, clock, diary,
+            std::min(plan.minutes, kMinutesOnFirstDay + daysPast * kMinutesOnLaterDays));
     if (!plan.fightsFile.empty()) {
       std::ofstream file(plan.fightsFile);
       WriteFights(diary, file);
@@ -80,7 +91,7 @@ bool Play(const Plan& plan) {
     }
   }
   fmt::print("seed {}; the clock stands at --now {:.0f}\n\n", options.seed, std::ceil(clock.UnixSeconds()));
-  return CheckPace(diary);
+  return CheckPace(diary, plan.habit);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ constexpr int kMostFirstTries = 15;
 constexpr int kMostQuickWins = 3;
 constexpr double kQuickWinSeconds = 6;
 
+/// A newcomer who loses to the same wall more often than this in his first half hour is left stuck.
+constexpr double kOpeningMinutes = 30;
+constexpr int kMostDefeatsInOpening = 3;
+
 /// What "worth using" is taken to mean. A week is long enough for all of it to have come into play.
 constexpr int kDaysToJudgeWorth = 7;
 constexpr double kLeastShareSpent = 0.7;
@@ -48,6 +52,9 @@ class Checklist {
   }
 
   void LeaveOpen(std::string_view target) { Print("open", target, "not yet"); }
+
+  /// A figure that is shown and not judged.
+  void Note(std::string_view target, std::string_view found) { Print("-", target, found); }
 
   /// Counted from the end of the intro.
   void WithinMinutes(std::string_view what, const std::optional<Moment>& moment, double limit) {
@@ -92,6 +99,31 @@ int LongestStreak(const std::vector<BossFight>& fights, double seconds) {
   return longest;
 }
 
+/// The most boss fights in a row lost in the first half hour.
+int LongestDefeatsInOpening(const Diary& diary) {
+  const double end = diary.introOver.value_or(Diary::Moment()).minute + kOpeningMinutes;
+  int longest = 0;
+  int streak = 0;
+  for (const BossFight& fight : diary.fights) {
+    if (fight.day > 1 || fight.minute > end) break;
+    streak = fight.isWon ? 0 : streak + 1;
+    longest = std::max(longest, streak);
+  }
+  return longest;
+}
+
+/// The walls of the first half hour are measured for everyone, but only a guide follower is held to them: a diligent
+/// player meets the later walls within that time, and they are meant to hold him up.
+void CheckOpening(const Diary& diary, Checklist& list, Habit habit) {
+  list.WithinMinutes("stage 10 falls", diary.stage10, kOpeningMinutes);
+  const int defeats = LongestDefeatsInOpening(diary);
+  const std::string target =
+      fmt::format("at most {} boss defeats in a row in the first half hour", kMostDefeatsInOpening);
+  const std::string found = fmt::format("{}; best stage {} at half an hour", defeats, diary.bestStageInFirstHalfHour);
+  if (habit == Habit::GuideFollower) return list.Check(target, defeats <= kMostDefeatsInOpening, found);
+  list.Note(target, found);
+}
+
 void CheckBosses(const Diary& diary, Checklist& list) {
   const int wins = LongestStreak(diary.fights, 60);
   const int quickWins = LongestStreak(diary.fights, kQuickWinSeconds);
@@ -133,20 +165,23 @@ void CheckNone(Checklist& list, std::string_view target, const std::vector<std::
 
 }  // namespace
 
-bool CheckPace(const Diary& diary) {
+bool CheckPace(const Diary& diary, Habit habit) {
   Checklist list(diary);
   list.WithinMinutes("the first boss falls", diary.firstBoss, 3);
   list.WithinMinutes("summons open", diary.summonsOpen, 10);
-  list.WithinMinutes("the first dungeon is entered", diary.firstDungeon, 20);
-  list.WithinMinutes("the first promotion comes", diary.firstPromotion, 90);
-  list.Check("at most 60 seconds with nothing to buy, for half an hour", diary.longestWithNothingToBuy <= 60,
-             fmt::format("{:.0f}", diary.longestWithNothingToBuy));
-  list.OnDays("the guide ends", diary.guideDone, 1, 3);
-  list.OnDays("stage 50 falls", diary.stage50, 1, 2);
-  list.OnDays("the last stage and the last rank come", diary.finished, kEarliestLastDay, kLatestLastDay);
-  CheckDays(diary, list);
-  CheckBosses(diary, list);
-  CheckWorth(diary, list);
+  CheckOpening(diary, list, habit);
+  if (habit == Habit::Diligent) {
+    list.WithinMinutes("the first dungeon is entered", diary.firstDungeon, 20);
+    list.WithinMinutes("the first promotion comes", diary.firstPromotion, 90);
+    list.Check("at most 60 seconds with nothing to buy, for half an hour", diary.longestWithNothingToBuy <= 60,
+               fmt::format("{:.0f}", diary.longestWithNothingToBuy));
+    list.OnDays("the guide ends", diary.guideDone, 1, 3);
+    list.OnDays("stage 50 falls", diary.stage50, 1, 2);
+    list.OnDays("the last stage and the last rank come", diary.finished, kEarliestLastDay, kLatestLastDay);
+    CheckDays(diary, list);
+    CheckBosses(diary, list);
+    CheckWorth(diary, list);
+  }
   CheckNone(list, "the player never gets stuck", diary.mishaps);
   CheckNone(list, "the error log is empty", diary.errors);
   return list.IsMet();

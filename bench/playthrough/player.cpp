@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "battle/battles/battle_manager.h"
@@ -27,8 +28,11 @@ constexpr double kLongestBattle = 300;
 /// The first boss is left alone until the guide points at it.
 constexpr auto kBossLesson = Enum_GuideType::Guide_Battle_BossChallenge;
 
-constexpr std::array kErrands = {SwitchSleepOff, ClaimQuests, Summon,      TendEquipment,
-                                 TendSkills,     Grow,        RollOptions, WearNewestCostume};
+using Errand = void (*)(Hands&);
+constexpr std::array<Errand, 8> kErrands = {SwitchSleepOff, ClaimQuests, Summon,      TendEquipment,
+                                            TendSkills,     Grow,        RollOptions, WearNewestCostume};
+/// The sleep screen is no lesson of the guide, but a newcomer who met it would turn it off as well.
+constexpr std::array<Errand, 2> kShownErrands = {SwitchSleepOff, GrowAsShown};
 
 BattleManager& Manager() { return BattleManager::Instance(); }
 WaveBattle& Stage() { return *Manager().GetBattle<WaveBattle>(); }
@@ -100,8 +104,10 @@ void Player::ClaimTask() {
 }
 
 void Player::RunErrand() {
-  const auto errand = kErrands[_errand];
-  _errand = (_errand + 1) % CountOf(kErrands);
+  const auto errands =
+      _habit == Habit::Diligent ? std::span<const Errand>(kErrands) : std::span<const Errand>(kShownErrands);
+  const Errand errand = errands[_errand];
+  _errand = (_errand + 1) % CountOf(errands);
   errand(_hands);
   // He makes his round every quarter of a minute at first, and every three minutes once he knows the game.
   if (_errand == 0) _nextErrands = Now() + std::clamp(Now() / 30, 0.25, 3.0);
@@ -135,6 +141,7 @@ void Player::WatchBossFight() {
   fight.isWon = BestStage() >= fight.stage;
   fight.power = Saved::PlayerDataContainer().GetPlayerPower();
   fight.health = Saved::PlayerDataContainer().Stat[Enum_StatType::Health];
+  fight.task = Saved::GuideData().CurrentGuideIndex;
   _diary.fights.push_back(fight);
   _finger.WaitUntil([&] { return Manager().BattleID() != battle; }, kLongestBattle);
 
@@ -150,7 +157,9 @@ void Player::WatchBossFight() {
   _nextErrands = std::min(_nextErrands, Now());
 }
 
-bool Player::WantsPromotion() const { return Saved::PromotionData().IsEnableChallenge() && _promotion.IsDue(Now()); }
+bool Player::WantsPromotion() const {
+  return _habit == Habit::Diligent && Saved::PromotionData().IsEnableChallenge() && _promotion.IsDue(Now());
+}
 
 void Player::ChallengePromotion() {
   const int rank = Saved::PromotionData().CurrentPromotionLevel();
@@ -165,7 +174,7 @@ void Player::ChallengePromotion() {
 
 int Player::ChooseDungeon() const {
   // Keys pay by the score, so he keeps them until he has got as far as he can.
-  if (!_hasLost && IsBossLeft()) return -1;
+  if (_habit != Habit::Diligent || (!_hasLost && IsBossLeft())) return -1;
   const DungeonData& dungeons = Saved::DungeonData();
   for (int index = 0; index < dungeons.GetDungeonCount(); ++index) {
     const bool isOpen = ContentUnlockManager::Instance().IsUnlock(dungeons.GetDungeonType(index), true);

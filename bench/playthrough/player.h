@@ -5,12 +5,22 @@
 
 namespace raxen {
 
+/// How much of the game a player takes up by himself.
+enum class Habit {
+  /// Makes his whole round of errands, and goes to the dungeons and the promotion trial on his own.
+  Diligent,
+  /// Does only what the guide shows him: the arrows, the guide's card, gold training and the first mastery. He goes
+  /// to a dungeon or the trial only when an arrow leads him there.
+  GuideFollower,
+};
+
 /// A simple, sensible player for one sitting. He acts by touch alone, though he reads the saves rather than the screen
 /// to make up his mind. He follows the guide first, runs his errands every so often, challenges bosses until one beats
 /// him, spends his dungeon keys then, and comes back to the boss when he has grown or lost patience.
 class Player {
  public:
-  Player(Finger& finger, Diary& diary) : _finger(finger), _hands(finger), _diary(diary) {}
+  Player(Finger& finger, Diary& diary, Habit habit = Habit::Diligent)
+      : _finger(finger), _hands(finger), _diary(diary), _habit(habit) {}
 
   /// Plays until that minute of the diary's play time, or until the game is finished.
   void PlayUntil(double minute);
@@ -52,6 +62,7 @@ class Player {
   Finger& _finger;
   Hands _hands;
   Diary& _diary;
+  Habit _habit;
   int _tutorialTaps = 0;
   int _errand = 0;
   double _nextErrands = 0;

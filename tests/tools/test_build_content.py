@@ -85,6 +85,12 @@ class BuildContent(unittest.TestCase):
         for name, rows in tables.items():
             self.assertEqual(bound[name], set(rows[0]), name)
 
+    def test_the_first_area_never_shows_the_same_boss_twice_in_a_row(self):
+        tables = json.loads((self.out / f"spec_data_{self.versions()['spec']}.json").read_bytes())["spec_data"]
+        bosses = [row["bossType"] for row in tables["SpecStage"][:10]]
+        self.assertTrue(all(a != b for a, b in zip(bosses, bosses[1:])), bosses)
+        self.assertGreaterEqual(len(set(bosses)), 4, bosses)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -109,7 +109,9 @@ class Newcomer {
       if (kills >= kKillsBeforeBoss) TryTap("_bossChallengeButton");
       return;
     }
-    if (task.isForce || Guides().IsEnableClear()) return;
+    // The tutorial of a later stage clear only waits at the boss, so that task is done for him like the unguided ones.
+    const bool isLed = task.isForce && task.type != Guide_StageClear;
+    if (isLed || Guides().IsEnableClear()) return;
 
     DebugOptions& debug = DebugOptions::Current();
     switch (task.type) {
