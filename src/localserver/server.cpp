@@ -309,13 +309,24 @@ struct Server::Listener {
 
   void Accept(std::list<Connection>& connections, Clock::time_point now) {
     for (;;) {
-      Descriptor socket(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (socket.Fd() < 0) return;
+      Connection connection{
+          Descriptor(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)), {}, now + kHeadTime};
+      if (connection.socket.Fd() < 0) return;
       const int on = 1;
-      setsockopt(socket.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-      // The oldest is the likeliest to be stuck.
-      if (connections.size() >= kMaxConnections) connections.pop_front();
-      connections.push_back({std::move(socket), {}, now + kHeadTime});
+      setsockopt(connection.socket.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+      // A head that came with the connection, as the game's does, takes no place that a crowd of connections
+      // after it could push it out of.
+      if (Advance(connection, true, now)) continue;
+      // Before one is dropped for it, those whose heads have come meanwhile are handed on. Of the rest, one that was
+      // refused goes first, and then the oldest, as the likeliest to be stuck.
+      if (connections.size() >= kMaxConnections) {
+        std::erase_if(connections, [&](Connection& waiting) { return Advance(waiting, true, now); });
+      }
+      if (connections.size() >= kMaxConnections) {
+        const auto refused = std::ranges::find_if(connections, &Connection::isRefused);
+        connections.erase(refused != connections.end() ? refused : connections.begin());
+      }
+      connections.push_back(std::move(connection));
     }
   }
 
