@@ -205,6 +205,13 @@ bool KnowsSecret(std::string_view path, std::string_view secret) {
          CRYPTO_memcmp(path.data() + 1, secret.data(), secret.size()) == 0;
 }
 
+/// The target of a head's request line, as it was sent.
+std::string_view TargetOf(std::string_view head) {
+  const std::string_view line = head.substr(0, head.find('\n'));
+  const size_t begin = std::min(line.size(), line.find(' ') + 1);
+  return line.substr(begin, line.find(' ', begin) - begin);
+}
+
 /// The header's only value, whole, or nothing: the library's own reading of a value ends at a NUL.
 std::optional<std::string_view> OnlyValue(const httplib::Request& request, const char* name) {
   const auto [first, last] = request.headers.equal_range(name);
@@ -274,31 +281,52 @@ struct Server::Listener {
       const auto now = Clock::now();
       auto fd = fds.begin() + 2;
       for (auto connection = connections.begin(); connection != connections.end(); ++fd) {
-        const Arrival arrival = fd->revents != 0 ? Receive(*connection) : Arrival::Coming;
-        if (arrival == Arrival::Whole) {
-          HandOver(std::move(*connection));
-        } else if (arrival == Arrival::TooLarge) {
-          Refuse(*connection, 431, "Request Header Fields Too Large");
-        } else if (arrival == Arrival::Coming && now >= connection->deadline && !connection->isRefused) {
-          Refuse(*connection, 408, "Request Timeout");
-        }
-        const bool isOver = arrival == Arrival::Whole || arrival == Arrival::Gone ||
-                            (connection->isRefused && now >= connection->deadline);
+        const bool isOver = Advance(*connection, fd->revents != 0, now);
         connection = isOver ? connections.erase(connection) : std::next(connection);
       }
       if (fds[1].revents != 0) Accept(connections, now);
     }
   }
 
+  /// Takes what has come on the connection, if anything has, and says whether the connection is done with.
+  bool Advance(Connection& connection, bool isReadable, Clock::time_point now) {
+    const Arrival arrival = isReadable ? Receive(connection) : Arrival::Coming;
+    if (arrival == Arrival::Whole && !KnowsSecret(TargetOf(connection.bytes), secret)) {
+      // A stranger's request is answered here, and never takes a place in the worker's queue.
+      Refuse(connection, 404, "Not Found");
+      return false;
+    }
+    if (arrival == Arrival::Whole) {
+      HandOver(std::move(connection));
+    } else if (arrival == Arrival::TooLarge) {
+      Refuse(connection, 431, "Request Header Fields Too Large");
+    } else if (arrival == Arrival::Coming && now >= connection.deadline && !connection.isRefused) {
+      Refuse(connection, 408, "Request Timeout");
+    }
+    return arrival == Arrival::Whole || arrival == Arrival::Gone ||
+           (connection.isRefused && now >= connection.deadline);
+  }
+
   void Accept(std::list<Connection>& connections, Clock::time_point now) {
     for (;;) {
-      Descriptor socket(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (socket.Fd() < 0) return;
+      Connection connection{
+          Descriptor(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)), {}, now + kHeadTime};
+      if (connection.socket.Fd() < 0) return;
       const int on = 1;
-      setsockopt(socket.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-      // The oldest is the likeliest to be stuck.
-      if (connections.size() >= kMaxConnections) connections.pop_front();
-      connections.push_back({std::move(socket), {}, now + kHeadTime});
+      setsockopt(connection.socket.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+      // A head that came with the connection, as the game's does, takes no place that a crowd of connections
+      // after it could push it out of.
+      if (Advance(connection, true, now)) continue;
+      // Before one is dropped for it, those whose heads have come meanwhile are handed on. Of the rest, one that was
+      // refused goes first, and then the oldest, as the likeliest to be stuck.
+      if (connections.size() >= kMaxConnections) {
+        std::erase_if(connections, [&](Connection& waiting) { return Advance(waiting, true, now); });
+      }
+      if (connections.size() >= kMaxConnections) {
+        const auto refused = std::ranges::find_if(connections, &Connection::isRefused);
+        connections.erase(refused != connections.end() ? refused : connections.begin());
+      }
+      connections.push_back(std::move(connection));
     }
   }
 

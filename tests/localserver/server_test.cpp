@@ -112,25 +112,30 @@ TEST_F(ServerTest, RefusesAHeadOver64kBAsItArrives) {
 }
 
 TEST_F(ServerTest, ASlowClientHoldsNeitherRequestsNorTheQuit) {
-  struct SlowClient {
-    std::string head;
+  const struct {
+    std::string head;  // SECRET and HOST stand for the server's own.
     bool isOthersRequestAnswered;
-  };
-  const std::string ownHost = "Host: " + host + "\r\n";
-  const SlowClient clients[] = {
+  } clients[] = {
       // A stranger's head, a byte at a time.
       {"POST /version HTTP/1.1\r\n", true},
       // The game's own request, whose body stalls: the next request waits for it, but the quit does not.
-      {"POST /" + secret + "/version HTTP/1.1\r\n" + ownHost +
-           "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n{",
+      {"POST /SECRET/version HTTP/1.1\r\nHost: HOST\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n{",
        false},
   };
-  for (const SlowClient& slow : clients) {
+  for (const auto& slow : clients) {
     SCOPED_TRACE(slow.head);
-    if (!server) server.emplace([](const Request&) { return Answer{}; });
+    server.emplace([](const Request&) { return Answer{}; });
     const std::string& address = server->Address();
-    auto client = std::make_unique<LoopbackClient>(std::stoi(address.substr(address.rfind(':') + 1)));
-    ASSERT_TRUE(client->Send(slow.head));
+    const std::string ownHost = address.substr(7, address.rfind('/') - 7);
+    const int ownPort = std::stoi(ownHost.substr(ownHost.find(':') + 1));
+    std::string head = slow.head;
+    for (const auto& [name, value] :
+         {std::pair<std::string, std::string>{"SECRET", address.substr(address.rfind('/') + 1)}, {"HOST", ownHost}}) {
+      if (const size_t at = head.find(name); at != std::string::npos) head.replace(at, name.size(), value);
+    }
+
+    auto client = std::make_unique<LoopbackClient>(ownPort);
+    ASSERT_TRUE(client->Send(head));
     std::atomic<bool> isCut = false;
     std::thread trickle([&] {
       for (int count = 0; count < 600 && client->Send(" "); ++count) std::this_thread::sleep_for(100ms);
@@ -141,10 +146,14 @@ TEST_F(ServerTest, ASlowClientHoldsNeitherRequestsNorTheQuit) {
     const auto other =
         Http::Send({.url = address + "/version", .body = "{}", .headers = {{"Content-Type", "application/json"}}});
     Http::Finish(slow.isOthersRequestAnswered ? 20 : 1);
-    if (slow.isOthersRequestAnswered) {
-      EXPECT_EQ(other->Response().status, 200);
-      EXPECT_FALSE(isCut) << "the slow client was let go before the other was answered";
-    }
+    EXPECT_EQ(other->Response().status, slow.isOthersRequestAnswered ? 200 : 0);
+    EXPECT_TRUE(!slow.isOthersRequestAnswered || !isCut) << "the slow client was let go before the other was answered";
+    // Whatever holds the worker, a stranger is turned away at once, and waits in no queue.
+    LoopbackClient stranger(ownPort, 10);
+    stranger.Send("POST /version HTTP/1.1\r\nHost: " + ownHost +
+                  "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(LoopbackClient::StatusOf(stranger.Answer()), 404);
+
     const auto begin = std::chrono::steady_clock::now();
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 10s) << "the quit waited for the slow client";
