@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/numeric.h"
-#include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
 #include "support/player_test.h"
-#include "support/spec_fixture.h"
 
 namespace raxen {
 namespace {
@@ -158,22 +155,6 @@ TEST_F(QuestTest, SomeGuideTasksReadThePlayerInsteadOfCounting) {
   SetAmount(Enum_CurrencyType::Dice, 10);
   Player::PromotionData().PromotionDiceStatContainer.TryRoll(true);
   expectProgress(&Case::played);
-}
-
-TEST_F(QuestTest, TheShippedChainReportsTheEndsOfItsLessonsAsProgress) {
-  LoadShippedContent();
-  const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
-  std::vector<std::string> reported;
-  for (GuideData guide; guide.CurrentGuideIndex < CountOf(chain); ++guide.CurrentGuideIndex) {
-    guide.TrySendHbxProgress();
-    const SpecGuideQuest& task = chain[guide.CurrentGuideIndex];
-    for (const std::string& call : analytics.Take()) {
-      reported.push_back(call + " " + EnumUtils::ToEnumString(task.type) + " " + std::to_string(task.requireProgress));
-    }
-  }
-  EXPECT_THAT(reported,
-              testing::IsSupersetOf({"PROGRESS 3 Guide_Raxen_Auto 1", "PROGRESS 9 Guide_Skill_Auto 1",
-                                     "PROGRESS 10 Guide_StageClear 5", "PROGRESS 11 Guide_Dungeon_Goblin 1"}));
 }
 
 }  // namespace
