@@ -18,7 +18,6 @@ using Saved = PlayerDataManager;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kFramesPerLook = 15;
-constexpr double kOpeningMinutes = 30;
 
 Diary::Amounts Balances() {
   Diary::Amounts balances;
@@ -84,7 +83,7 @@ void Diarist::OnFrame() {
   CountCurrencies();
   if (++_frames % kFramesPerLook != 0) return;
   NoteMilestones();
-  if (!_diary.introOver || _diary.now.minute > _diary.introOver->minute + kOpeningMinutes) return;
+  if (!_diary.introOver || _diary.now.minute > _diary.introOver->minute + Diary::kOpeningMinutes) return;
   _diary.bestStageInFirstHalfHour = Saved::StageData().HighestStageLevel;
   _secondsWithNothingToBuy = HasSomethingToBuyOrClaim() ? 0 : _secondsWithNothingToBuy + kFramesPerLook * kFrameSeconds;
   _diary.longestWithNothingToBuy = std::max(_diary.longestWithNothingToBuy, _secondsWithNothingToBuy);

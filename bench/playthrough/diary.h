@@ -27,6 +27,9 @@ struct BossFight {
 
 /// What happened in a playthrough. It outlives the starts of the game, and its times are minutes of play.
 struct Diary {
+  /// The opening, counted from the end of the intro, whose figures are kept apart.
+  static constexpr double kOpeningMinutes = 30;
+
   using Amounts = std::array<double, static_cast<size_t>(Enum_CurrencyType::Count)>;
 
   struct Moment {
@@ -37,9 +40,9 @@ struct Diary {
   Moment now;
   std::optional<Moment> introOver, firstBoss, summonsOpen, stage10, firstDungeon, firstPromotion, guideDone, stage50,
       finished;
-  /// In seconds, within the first half hour.
+  /// In seconds, within the opening.
   double longestWithNothingToBuy = 0;
-  /// The best stage at the end of the first half hour, or now if that is to come.
+  /// The best stage at the end of the opening, or now if that is to come.
   int bestStageInFirstHalfHour = 0;
   std::vector<int> bestStageByDay;
   std::vector<BossFight> fights;

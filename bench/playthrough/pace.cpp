@@ -20,7 +20,6 @@ constexpr int kMostQuickWins = 3;
 constexpr double kQuickWinSeconds = 6;
 
 /// A newcomer who loses to the same wall more often than this in his first half hour is left stuck.
-constexpr double kOpeningMinutes = 30;
 constexpr int kMostDefeatsInOpening = 3;
 
 /// What "worth using" is taken to mean. A week is long enough for all of it to have come into play.
@@ -101,7 +100,7 @@ int LongestStreak(const std::vector<BossFight>& fights, double seconds) {
 
 /// The most boss fights in a row lost in the first half hour.
 int LongestDefeatsInOpening(const Diary& diary) {
-  const double end = diary.introOver.value_or(Diary::Moment()).minute + kOpeningMinutes;
+  const double end = diary.introOver.value_or(Diary::Moment()).minute + Diary::kOpeningMinutes;
   int longest = 0;
   int streak = 0;
   for (const BossFight& fight : diary.fights) {
@@ -115,7 +114,7 @@ int LongestDefeatsInOpening(const Diary& diary) {
 /// The walls of the first half hour are measured for everyone, but only a guide follower is held to them: a diligent
 /// player meets the later walls within that time, and they are meant to hold him up.
 void CheckOpening(const Diary& diary, Checklist& list, Habit habit) {
-  list.WithinMinutes("stage 10 falls", diary.stage10, kOpeningMinutes);
+  list.WithinMinutes("stage 10 falls", diary.stage10, Diary::kOpeningMinutes);
   const int defeats = LongestDefeatsInOpening(diary);
   const std::string target =
       fmt::format("at most {} boss defeats in a row in the first half hour", kMostDefeatsInOpening);
