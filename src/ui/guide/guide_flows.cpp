@@ -46,6 +46,12 @@ GuideStep RightOf(Finder find) { return {std::move(find), ArrowRotation::Right, 
 /// For a row of a list, which the balloon should leave readable.
 GuideStep UnderRow(Finder find) { return {std::move(find), ArrowRotation::Down, BalloonPosition::BottomLeft}; }
 
+/// For a step whose button works on a list: the balloon leaves the list readable.
+GuideStep About(Finder subject, GuideStep step) {
+  step.FindSubject = std::move(subject);
+  return step;
+}
+
 GuideStep Waiting(GuideStep step) {
   step.WaitForClear = true;
   return step;
@@ -193,7 +199,8 @@ Flow OnWeapon(int (*choose)(), std::string_view buttonName) {
 }
 
 Flow OnEquipmentScreen(std::string_view buttonName) {
-  return {{Menu("OnClickEquipmentButton"), Above(Named<UI_Equipment>(buttonName))}};
+  return {{Menu("OnClickEquipmentButton"),
+           About(Named<UI_Equipment>("_scrollView"), Above(Named<UI_Equipment>(buttonName)))}};
 }
 
 // Skills

@@ -33,6 +33,8 @@ struct GuideStep {
   bool WaitForClear = false;
   bool EnableTouch = true;
   bool StartPointOnAutoClear = false;
+  /// What the step is about besides its target (the list that a merge works on), which the balloon leaves readable.
+  std::function<RectTransform*()> FindSubject = {};
 
   /// The target as it was last shown.
   Handle<RectTransform> Target = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "engine/platform/time.h"
 #include "engine/widgets/pointer.h"
@@ -22,6 +23,8 @@ namespace {
 /// By BalloonPosition: how far the balloon stands from the target's middle, where 1 is just clear of the arrow.
 constexpr Vec2 BalloonPositions[] = {{0, 1},    {1, 0},      {0, -1},    {-1, 0},   {-0.5f, 1},
                                      {0.5f, 1}, {-0.5f, -1}, {0.5f, -1}, {1.4f, 0}, {-1.4f, 0}};
+/// Beyond the named sides: beside, over or under the target as far as the screen allows.
+constexpr Vec2 kAgainstTheEdges[] = {{-99, 0}, {99, 0}, {0, 99}, {0, -99}};
 constexpr float kRoomForArrow = 164;
 constexpr float kSkipOverhang = 52;
 constexpr float kArrowGap = 20;
@@ -33,6 +36,8 @@ constexpr float kTimeToNotice = 2;
 constexpr float kSecondsPerLetter = 0.06f;
 
 float Along(Vec2 offset, Vec2 direction) { return offset.x * direction.x + offset.y * direction.y; }
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 /// The step of the gold growth flows at which the levels are bought.
 constexpr int kBuyingStep = 1;
@@ -68,6 +73,7 @@ void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex)
   _stepIndex = stepIndex;
   _target = step.Target;
   _balloonPosition = step.BalloonPosition;
+  _findSubject = step.FindSubject;
   _isWaiting = step.WaitForClear;
   _balloonShownFor = 0;
   ImgTouchBlocker->SetHole(_target.Get());
@@ -173,15 +179,46 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
   const Vec2 half = balloon.LaidOutSize() / 2;
   const Vec2 clearance = target.Size() / 2 + half + Vec2{kRoomForArrow, kRoomForArrow};
-  const Vec2 wanted = target.Center() + BalloonPositions[static_cast<int>(_balloonPosition)] * clearance;
   const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
-  balloon.SetCanvasPosition({std::clamp(wanted.x, -limit.x, limit.x), std::clamp(wanted.y, -limit.y, limit.y)});
+  const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
+  const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
 
-  // On the edge that faces away from the target, where no hasty tap lands.
-  const bool isBelow = wanted.y < target.Center().y;
-  const float y = isBelow ? -kSkipOverhang : kSkipOverhang;
+  const auto standing = [&](Vec2 offset) {
+    const Vec2 wanted = target.Center() + offset * clearance;
+    return Vec2{std::clamp(wanted.x, -limit.x, limit.x), std::clamp(wanted.y, -limit.y, limit.y)};
+  };
+  // The skip button sticks out on the edge that faces away from the target, where no hasty tap lands.
+  const auto isBelow = [](Vec2 offset) { return offset.y < 0; };
+  const auto covered = [&](Vec2 offset) {
+    const Vec2 middle = standing(offset);
+    Rect rect{middle - half, middle + half};
+    if (isBelow(offset)) {
+      rect.min.y -= kSkipOverhang;
+    } else {
+      rect.max.y += kSkipOverhang;
+    }
+    return Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
+  };
+
+  // Of the sides that cover the least, the asked one, then the named ones, then those against the screen's edges.
+  Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
+  float least = covered(chosen);
+  for (const std::span<const Vec2> sides :
+       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kAgainstTheEdges}}) {
+    for (const Vec2 offset : sides) {
+      if (least == 0) break;
+      const float cover = covered(offset);
+      if (cover < least) {
+        chosen = offset;
+        least = cover;
+      }
+    }
+  }
+  balloon.SetCanvasPosition(standing(chosen));
+
+  const float y = isBelow(chosen) ? -kSkipOverhang : kSkipOverhang;
   RectTransform& skip = RectTransform::Of(*SkipButton);
-  skip.Pin(isBelow ? anchor::kBottomRight : anchor::kTopRight, {-kit::kGap, y}, skip.Size());
+  skip.Pin(isBelow(chosen) ? anchor::kBottomRight : anchor::kTopRight, {-kit::kGap, y}, skip.Size());
 }
 
 }  // namespace raxen

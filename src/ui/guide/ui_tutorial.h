@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "framework/singleton_behaviour.h"
@@ -72,11 +73,14 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   Rect ExtentOf(const Rect& target) const;
   /// Lets an explaining balloon go once it has been read.
   void TimeBalloon();
+  /// On the asked side of the target, unless the screen's edge pushes it onto the target or the step's subject, the
+  /// skip button included; then on the side that covers the least of them.
   void PlaceBalloon(const Rect& target);
 
   CanvasGroup* _canvasGroup = nullptr;
   RectTransform* _pointer = nullptr;
   Handle<RectTransform> _target;
+  std::function<RectTransform*()> _findSubject;
   BalloonPosition _balloonPosition = BalloonPosition::Up;
   bool _isWaiting = false;
   float _balloonShownFor = 0;

@@ -5,6 +5,7 @@
 #include "ui/guide/guide_manager.h"
 #include "ui/guide/ui_tutorial.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/equipment/ui_equipment.h"
 #include "ui/story/typing_text.h"
 #include "ui/story/ui_dialogue.h"
 
@@ -53,6 +54,34 @@ TEST_F(Guide, TheArrowLeavesTheWordsOfItsTargetReadable) {
     EXPECT_TRUE(arrow->screenRect.Intersection(name->screenRect).IsEmpty()) << "frame " << frame;
     EXPECT_GT(arrow->screenRect.min.y, name->screenRect.max.y) << "above the switch it points at";
   }
+}
+
+TEST_F(Guide, TheBalloonOfAGearButtonLeavesTheButtonAndTheGearReadable) {
+  struct Case {
+    Enum_GuideType type;
+    std::string_view button;
+  };
+  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1024, 768}}) {
+    Screen::SetSize(screen);
+    for (const auto& [type, button] : {Case{Enum_GuideType::Guide_Equipment_GradeUp, "OnClickPromoteAllButton"},
+                                       Case{Enum_GuideType::Guide_Equipment_Recommend_tab, "OnClickRecommendButton"}}) {
+      MoveTo(type);
+      ASSERT_TRUE(finger.TapArrowTarget());
+      finger.Wait(0.5);
+      const auto kept = {Finger::Find(std::string("UI_Equipment/") + std::string(button)),
+                         Finger::Find("UI_Equipment/_scrollView")};
+      for (const auto& covering : {Finger::Find("UI_TutorialBalloon"), Finger::Find("SkipTutorial")}) {
+        ASSERT_TRUE(covering.has_value());
+        for (const auto& widget : kept) {
+          ASSERT_TRUE(widget.has_value());
+          EXPECT_TRUE(covering->screenRect.Intersection(widget->screenRect).IsEmpty())
+              << covering->path << " over " << widget->path << " at " << screen.x << "x" << screen.y;
+        }
+      }
+      UI_Equipment::Instance().Close();
+    }
+  }
+  Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
