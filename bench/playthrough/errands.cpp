@@ -174,17 +174,17 @@ double GoldPrice(int row) {
   return isOnSale ? Saved::GoldGrowthData().GetPrice(stat) : kNever;
 }
 
-/// The row that the guide asks for, or else the cheapest; -1 when he cannot pay for it.
-int NextGoldRow() {
+/// The row that the guide asks for, or else the cheapest of the first `rows`; -1 when he cannot pay for it.
+int NextGoldRow(int rows) {
   const int row = IsTask(Enum_GuideType::Guide_GoldGrowth_Damage)   ? static_cast<int>(Enum_UpgradeStat::attackLevel)
                   : IsTask(Enum_GuideType::Guide_GoldGrowth_Health) ? static_cast<int>(Enum_UpgradeStat::healthLevel)
-                                                                    : Cheapest(kGoldStatCount, GoldPrice);
+                                                                    : Cheapest(rows, GoldPrice);
   return row >= 0 && GoldPrice(row) <= Held(Enum_CurrencyType::Gold) ? row : -1;
 }
 
-void SpendGold(Hands& hands) {
+void SpendGold(Hands& hands, int rows) {
   // More gold drops while he shops, so he has to stop somewhere.
-  for (int visits = 0, row; visits < 4 * kGoldStatCount && (row = NextGoldRow()) >= 0; ++visits) {
+  for (int visits = 0, row; visits < 4 * kGoldStatCount && (row = NextGoldRow(rows)) >= 0; ++visits) {
     VisitGrowth(hands, kGoldTab, "UI_Player_GoldGrowth");
     // A row at its last level has lost its button.
     int button = 0;
@@ -323,7 +323,7 @@ void TendSkills(Hands& hands) {
 }
 
 void Grow(Hands& hands) {
-  SpendGold(hands);
+  SpendGold(hands, kGoldStatCount);
   SpendMasteryPoints(hands, MasteryCount());
   if (IsOpen(Enum_ContentType::Awakening)) {
     BuyEveryRow(hands, kPromotionTab, "UI_Player_Promotion", CountOf(Spec().GetSpecPromotionUpgrade()),
@@ -336,7 +336,12 @@ void Grow(Hands& hands) {
 }
 
 void GrowAsShown(Hands& hands) {
-  SpendGold(hands);
+  SpendGold(hands, kGoldStatCount);
+  SpendMasteryPoints(hands, 1);
+}
+
+void GrowInAHurry(Hands& hands) {
+  SpendGold(hands, 2);
   SpendMasteryPoints(hands, 1);
 }
 

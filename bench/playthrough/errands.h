@@ -25,6 +25,9 @@ void Grow(Hands& hands);
 /// Only what the guide has shown: the cheapest gold training, and every mastery point on the first mastery.
 void GrowAsShown(Hands& hands);
 
+/// What the first lessons show, and no more: the first two gold rows, attack and health, and the first mastery.
+void GrowInAHurry(Hands& hands);
+
 /// Rolls the options of the worn items and then the rank's, locking the good ones.
 void RollOptions(Hands& hands);
 

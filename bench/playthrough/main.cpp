@@ -28,7 +28,8 @@ constexpr double kMinutesOnLaterDays = 60;
 Habit ParseHabit(std::string_view name) {
   if (name == "diligent") return Habit::Diligent;
   if (name == "follower") return Habit::GuideFollower;
-  throw std::runtime_error(fmt::format("--player is diligent or follower, not {}", name));
+  if (name == "impatient") return Habit::Impatient;
+  throw std::runtime_error(fmt::format("--player is diligent, follower or impatient, not {}", name));
 }
 
 /// The playthrough's own options. All others are those of raxen-playtest.
@@ -76,7 +77,8 @@ void PlayDay(const PlaytestOptions& options, Habit habit, VirtualClock& clock, D
 
 bool Play(const Plan& plan) {
   const PlaytestOptions options(
-      plan.others, "raxen-playthrough [--days N] [--minutes M] [--fights FILE] [--player diligent|follower] {}");
+      plan.others,
+      "raxen-playthrough [--days N] [--minutes M] [--fights FILE] [--player diligent|follower|impatient] {}");
   VirtualClock clock(options.now);
   Diary diary;
   while (diary.now.day < plan.days && diary.now.minute < plan.minutes && !diary.IsOver()) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include "engine/core/numeric.h"
 
@@ -21,6 +23,8 @@ constexpr double kQuickWinSeconds = 6;
 
 /// A newcomer who loses to the same wall more often than this in his first half hour is left stuck.
 constexpr int kMostDefeatsInOpening = 3;
+/// Nor may one boss hold a newcomer longer than this, in minutes, however often he tries.
+constexpr double kLongestHoldInOpening = 5;
 
 /// What "worth using" is taken to mean. A week is long enough for all of it to have come into play.
 constexpr int kDaysToJudgeWorth = 7;
@@ -111,16 +115,46 @@ int LongestDefeatsInOpening(const Diary& diary) {
   return longest;
 }
 
-/// The walls of the first half hour are measured for everyone, but only a guide follower is held to them: a diligent
-/// player meets the later walls within that time, and they are meant to hold him up.
+/// The longest that one boss held him in the first half hour, from his first challenge to its fall or to the end of
+/// that half hour, and the boss's stage.
+std::pair<double, int> LongestHoldInOpening(const Diary& diary) {
+  const double end = std::min(diary.introOver.value_or(Diary::Moment()).minute + Diary::kOpeningMinutes,
+                              diary.now.day > 1 ? std::numeric_limits<double>::infinity() : diary.now.minute);
+  std::pair<double, int> longest{0, 0};
+  double since = 0;
+  int stage = 0;  // The boss that holds him now, if any.
+  for (const BossFight& fight : diary.fights) {
+    const double start = fight.minute - fight.seconds / 60;
+    if (fight.day > 1 || start > end) break;
+    if (fight.stage != stage) std::tie(since, stage) = std::pair(start, fight.stage);
+    if (!fight.isWon) continue;
+    longest = std::max(longest, {std::min(fight.minute, end) - since, stage});
+    stage = 0;
+  }
+  if (stage > 0) longest = std::max(longest, {end - since, stage});
+  return longest;
+}
+
+/// The walls of the first half hour are measured for everyone, but only the newcomers are held to them: a diligent
+/// player meets the later walls within that time, and they are meant to hold him up. The impatient newcomer tries
+/// again at once, so his defeats in a row count for nothing and only the time lost does.
 void CheckOpening(const Diary& diary, Checklist& list, Habit habit) {
   list.WithinMinutes("stage 10 falls", diary.stage10, Diary::kOpeningMinutes);
   const int defeats = LongestDefeatsInOpening(diary);
   const std::string target =
       fmt::format("at most {} boss defeats in a row in the first half hour", kMostDefeatsInOpening);
   const std::string found = fmt::format("{}; best stage {} at half an hour", defeats, diary.bestStageInFirstHalfHour);
-  if (habit == Habit::GuideFollower) return list.Check(target, defeats <= kMostDefeatsInOpening, found);
-  list.Note(target, found);
+  if (habit == Habit::GuideFollower) {
+    list.Check(target, defeats <= kMostDefeatsInOpening, found);
+  } else {
+    list.Note(target, found);
+  }
+  const auto [hold, stage] = LongestHoldInOpening(diary);
+  const std::string holdTarget =
+      fmt::format("no boss holds him more than {} minutes of the first half hour", kLongestHoldInOpening);
+  const std::string holdFound = fmt::format("{:.1f} at stage {}", hold, stage);
+  if (habit == Habit::Diligent) return list.Note(holdTarget, holdFound);
+  list.Check(holdTarget, hold <= kLongestHoldInOpening, holdFound);
 }
 
 void CheckBosses(const Diary& diary, Checklist& list) {

@@ -33,6 +33,9 @@ constexpr std::array<Errand, 8> kErrands = {SwitchSleepOff, ClaimQuests, Summon,
                                             TendSkills,     Grow,        RollOptions, WearNewestCostume};
 /// The sleep screen is no lesson of the guide, but a newcomer who met it would turn it off as well.
 constexpr std::array<Errand, 2> kShownErrands = {SwitchSleepOff, GrowAsShown};
+constexpr std::array<Errand, 2> kHurriedErrands = {SwitchSleepOff, GrowInAHurry};
+/// How often the impatient newcomer taps the guide's card, in minutes.
+constexpr double kCardTapInterval = 1;
 
 BattleManager& Manager() { return BattleManager::Instance(); }
 WaveBattle& Stage() { return *Manager().GetBattle<WaveBattle>(); }
@@ -75,6 +78,7 @@ void Player::TakeStep() {
   if (FollowTutorial()) return;
   if (PopupStack::Count() > 0) return _hands.CloseScreens();
   if (Saved::GuideData().IsEnableClear()) return ClaimTask();
+  if (_habit == Habit::Impatient && Now() >= _nextCardTap) return TapGuideCard();
   if (Now() >= _nextErrands) return RunErrand();
   if (WantsPromotion()) return ChallengePromotion();
   if (const int dungeon = ChooseDungeon(); dungeon >= 0) return VisitDungeon(dungeon);
@@ -103,9 +107,16 @@ void Player::ClaimTask() {
   _finger.Wait(1);
 }
 
+void Player::TapGuideCard() {
+  _nextCardTap = Now() + kCardTapInterval;
+  // The card leaves the stage with the boss; whatever it opens, the next steps follow its arrow and close it.
+  if (Finger::Find("UI_Guide")) _hands.Tap({"UI_Guide", "OnClickLink"});
+}
+
 void Player::RunErrand() {
-  const auto errands =
-      _habit == Habit::Diligent ? std::span<const Errand>(kErrands) : std::span<const Errand>(kShownErrands);
+  const auto errands = _habit == Habit::Diligent        ? std::span<const Errand>(kErrands)
+                       : _habit == Habit::GuideFollower ? std::span<const Errand>(kShownErrands)
+                                                        : std::span<const Errand>(kHurriedErrands);
   const Errand errand = errands[_errand];
   _errand = (_errand + 1) % CountOf(errands);
   errand(_hands);
@@ -114,6 +125,7 @@ void Player::RunErrand() {
 }
 
 bool Player::WantsBoss() const {
+  if (_habit == Habit::Impatient) return IsBossLeft() && !Stage().IsBossTime() && Finger::Find("_bossChallengeButton");
   return IsBossLeft() && Saved::GuideData().IsClear(kBossLesson) && !Stage().IsBossTime() && _boss.IsDue(Now());
 }
 
@@ -146,6 +158,8 @@ void Player::WatchBossFight() {
   _finger.WaitUntil([&] { return Manager().BattleID() != battle; }, kLongestBattle);
 
   _hasLost |= !fight.isWon;
+  // The impatient newcomer spends what he has between any two fights.
+  if (_habit == Habit::Impatient) _nextErrands = std::min(_nextErrands, Now());
   if (fight.isWon) {
     _boss = {};
     return;

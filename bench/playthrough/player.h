@@ -12,6 +12,9 @@ enum class Habit {
   /// Does only what the guide shows him: the arrows, the guide's card, gold training and the first mastery. He goes
   /// to a dungeon or the trial only when an arrow leads him there.
   GuideFollower,
+  /// A newcomer in a hurry: the arrows, the guide's card once a minute, the first two gold rows and the first mastery,
+  /// and the boss whenever its button is there.
+  Impatient,
 };
 
 /// A simple, sensible player for one sitting. He acts by touch alone, though he reads the saves rather than the screen
@@ -40,6 +43,7 @@ class Player {
   bool FollowTutorial();
   void ClaimTask();
   void RunErrand();
+  void TapGuideCard();
 
   bool WantsBoss() const;
   void ChallengeBoss();
@@ -66,6 +70,7 @@ class Player {
   int _tutorialTaps = 0;
   int _errand = 0;
   double _nextErrands = 0;
+  double _nextCardTap = 0;
   bool _hasLost = false;
   Rematch _boss, _promotion;
   std::array<Rematch, 4> _dungeons;
