@@ -39,6 +39,7 @@ kit::Node AcrossTheMiddle(kit::Node box, float top) {
 }  // namespace
 
 kit::Node NoticeLane::PlaceBanner(kit::Node box, BannerPlace place) {
+  Instance().KeepReadable(box.Transform(), true);
   switch (place) {
     case BannerPlace::Battle:
       return AcrossTheMiddle(box, kBannerTop);
@@ -52,7 +53,22 @@ kit::Node NoticeLane::PlaceBanner(kit::Node box, BannerPlace place) {
   return box;
 }
 
+std::vector<Rect> NoticeLane::ShownBoxes() const {
+  const bool isScreenOpen = PopupStack::Count() > 0;
+  std::vector<Rect> boxes;
+  for (const Readable& each : _readable) {
+    const bool isShown = each.box && each.box->Object().ActiveInHierarchy() && !(each.isBehindScreens && isScreenOpen);
+    if (isShown) boxes.push_back(each.box->CanvasRect());
+  }
+  return boxes;
+}
+
+void NoticeLane::KeepReadable(RectTransform& box, bool isBehindScreens) {
+  _readable.push_back({&box, isBehindScreens});
+}
+
 void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
+  KeepReadable(box, false);
   box.SetIgnoresLayout(true);
   box.SetFitsContent(true, true);
   box.SetSize({});

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
+
 #include "framework/singleton_behaviour.h"
 #include "ui/kit/node_fwd.h"
 
@@ -45,6 +47,12 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   /// Lays `box` out in its place: across the middle as high as it was, or as wide as the corner.
   static kit::Node PlaceBanner(kit::Node box, BannerPlace place);
 
+  /// The boxes of the toasts and banners, and of what else has asked to be kept readable, that show now: a tutorial's
+  /// balloon stands clear of them.
+  std::vector<Rect> ShownBoxes() const;
+  /// Asks that `box` be kept readable whenever it shows, as the guide's card, which a screen hides.
+  void KeepReadable(RectTransform& box, bool isBehindScreens);
+
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It
   /// is as large as its content, and at most `widest` wide over a screen.
   void AddToast(RectTransform& box, ToastPlace place, float widest);
@@ -60,6 +68,12 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   void PlaceToasts() const;
 
   std::vector<Toast> _toasts;
+  struct Readable {
+    Handle<RectTransform> box;
+    bool isBehindScreens;
+  };
+
+  std::vector<Readable> _readable;
 };
 
 }  // namespace raxen

@@ -16,7 +16,7 @@ void UI_ContentUnlock_Slot::Layout(kit::Node root) {
 
 void UI_ContentUnlock::Layout(kit::Node root) {
   constexpr int kSlotCount = 3;
-  auto banner = NoticeLane::PlaceBanner(root.Panel(kit::Shape::Notice), BannerPlace::ContentUnlock).Pops();
+  auto banner = NoticeLane::PlaceBanner(root.Panel(kit::Shape::Notice), BannerPlace::ContentUnlock);
   banner.AsColumn(kit::kTightGap).Padding(kit::kGap);
   banner.Label(kit::Type::Heading, "UIContentUnlock_Title").Tint(kit::kGold);
   for (int i = 0; i < kSlotCount; ++i) banner.Part(FIELD(_slots));

@@ -23,7 +23,7 @@ using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
 constexpr std::string_view kToasts[] = {"Toasts/UI_Toast_PlayerPower/", "Toasts/UI_Toast_Message/"};
-constexpr std::string_view kBanners[] = {"Toasts/UI_ContentUnlock/", "Banners/UI_Toast_StageAlert/",
+constexpr std::string_view kBanners[] = {"Banners/UI_ContentUnlock/", "Banners/UI_Toast_StageAlert/",
                                          "Banners/UI_Toast_StageClear/", "Banners/UI_Toast_Levelup/"};
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
