@@ -75,7 +75,7 @@ void UI_SkillBar::OnGameEvent(RefreshEvent e) {
 
 void UI_SkillBar::OnStart() {
   GameEventRegister::AddGameEventListening<RefreshEvent>(*this);
-  // A stored switch that is on counts as a tap on the switch: it advances the guide's task of turning it on.
+  // As a tap would: a switch stored on advances the guide's task of turning it on, and writes the options.
   _toggleAutoSkill->SetIsOn(OptionManager::Instance().Option().AutoSkill);
   Refresh();
 }
