@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/numeric.h"
 #include "framework/inhouse/enum_utils.h"
@@ -44,9 +45,21 @@ void GuideData::Describe(SaveArchive& archive) {
   STORED(CurrentGuideIndex);
   STORED(CurrentProgress);
   STORED(_adWatch);
+  const bool hasChain = STORED(GuideChain);
+  if (archive.IsReading()) _readWithoutChain = !hasChain;
+  STORED(DoneAhead);
 }
 
-void GuideData::Initialize() { CurrentGuideIndex = std::max(CurrentGuideIndex, 0); }
+void GuideData::Initialize() {
+  // A fresh part has no chain yet, and the start of none is the start of any.
+  if (std::exchange(_readWithoutChain, false)) GuideChain = ChainBeforeRecords();
+  std::vector<GuideTask> today = TasksOf(Chain());
+  GuidePlace place = CarryOver({CurrentGuideIndex, CurrentProgress, DoneAhead}, GuideChain, today);
+  GuideChain = std::move(today);
+  CurrentGuideIndex = place.index;
+  CurrentProgress = place.progress;
+  DoneAhead = std::move(place.doneAhead);
+}
 
 const SpecGuideQuest* GuideData::CurrentGuide() const {
   return IsAllGuideFinish() ? nullptr : &Chain().at(CurrentGuideIndex);
@@ -55,9 +68,10 @@ const SpecGuideQuest* GuideData::CurrentGuide() const {
 bool GuideData::IsAllGuideFinish() const { return CurrentGuideIndex >= CountOf(Chain()); }
 
 bool GuideData::IsClear(Enum_GuideType type) const {
-  const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const auto& chain = Chain();
   const auto first = std::ranges::find(chain, type, &SpecGuideQuest::type);
-  return first == chain.end() || first - chain.begin() < CurrentGuideIndex;
+  const int at = static_cast<int>(first - chain.begin());
+  return first == chain.end() || at < CurrentGuideIndex || std::ranges::binary_search(DoneAhead, at);
 }
 
 void GuideData::ProgressGuide(Enum_GuideType guideType, int count) {
@@ -134,7 +148,17 @@ bool GuideData::TryClearGuide() {
 
   ++CurrentGuideIndex;
   CurrentProgress = 0;
+  while (!DoneAhead.empty() && DoneAhead.front() <= CurrentGuideIndex) {
+    if (DoneAhead.front() == CurrentGuideIndex) ++CurrentGuideIndex;
+    DoneAhead.erase(DoneAhead.begin());
+  }
   return true;
+}
+
+void GuideData::MoveTo(int index) {
+  CurrentGuideIndex = index;
+  CurrentProgress = 0;
+  DoneAhead.clear();
 }
 
 void GuideData::TrySendHbxProgress() const {
