@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "engine/core/numeric.h"
 #include "framework/inhouse/enum_utils.h"
@@ -45,14 +44,12 @@ void GuideData::Describe(SaveArchive& archive) {
   STORED(CurrentGuideIndex);
   STORED(CurrentProgress);
   STORED(_adWatch);
-  const bool hasChain = STORED(GuideChain);
-  if (archive.IsReading()) _readWithoutChain = !hasChain;
+  if (!STORED(GuideChain) && archive.IsReading()) GuideChain = ChainBeforeRecords();
   STORED(DoneAhead);
 }
 
 void GuideData::Initialize() {
   // A fresh part has no chain yet, and the start of none is the start of any.
-  if (std::exchange(_readWithoutChain, false)) GuideChain = ChainBeforeRecords();
   std::vector<GuideTask> today = TasksOf(Chain());
   GuidePlace place = CarryOver({CurrentGuideIndex, CurrentProgress, DoneAhead}, GuideChain, today);
   GuideChain = std::move(today);

@@ -42,7 +42,8 @@ class GuideData final : public SaveDataBase {
   bool IntroWatched = false;
   int CurrentGuideIndex = 0;
   int CurrentProgress = 0;
-  /// The chain that the positions count in. Loading a part written on another chain carries its place over.
+  /// The chain that the positions count in; ChainBeforeRecords for a part stored without one. Loading a part written
+  /// on another chain than today's carries its place over.
   std::vector<GuideTask> GuideChain;
   /// Positions after the current task whose tasks are done already; the chain passes over them.
   std::vector<int> DoneAhead;
@@ -52,8 +53,6 @@ class GuideData final : public SaveDataBase {
 
  private:
   bool _adWatch = false;
-  /// A part stored before parts recorded their chain; its positions count in ChainBeforeRecords.
-  bool _readWithoutChain = false;
 };
 
 }  // namespace raxen

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
+#include "gamedata/save/player_data_extension.h"
 #include "support/player_test.h"
 #include "support/spec_fixture.h"
 
@@ -40,18 +41,29 @@ std::vector<Known> Identities(const std::vector<GuideTask>& chain) {
 
 class GuideChainTest : public PlayerTest {
  protected:
-  /// Replaces the stored parts with these and starts the game again on them.
-  bool BootOn(const json& parts) {
-    for (const auto& [key, part] : parts.items()) Preferences::SetString(key, part.dump());
+  /// Starts the game again with these parts in place of its own, from the device's store or from a newer copy on the
+  /// server.
+  bool BootOn(const json& parts, bool fromServer) {
+    if (!fromServer) {
+      for (const auto& [key, part] : parts.items()) Preferences::SetString(key, part.dump());
+    }
     Restart();
+    if (fromServer) {
+      for (const auto& [key, part] : parts.items()) {
+        eDataType type = eDataType::NONE;
+        EXPECT_TRUE(PlayerDataExtension::TryGetToDataType(key, type));
+        Player::Instance().TrySyncServerPart(type, *PlayerDataExtension::ParsePart(type, part.dump()), ++_serverStamp);
+      }
+    }
     return LoadStoredPlayer();
   }
 
   /// A chain of kill tasks, each named by its number of kills and paying as many gems.
   void SetChain(std::initializer_list<int> kills) {
     tables.SpecGuideQuest.clear();
-    for (int count : kills)
+    for (int count : kills) {
       tables.SpecGuideQuest.push_back({.type = Guide_Monster, .requireProgress = count, .rewardCount = count});
+    }
   }
 
   /// Quits, and starts the game again on that chain.
@@ -81,6 +93,9 @@ class GuideChainTest : public PlayerTest {
     }
     return paid;
   }
+
+ private:
+  double _serverStamp = kStartTime;
 };
 
 TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneThatItHasDone) {
@@ -100,38 +115,40 @@ TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneT
       {"task 25", 75, [] { Player::GuideData().ProgressGuide(Guide_Monster, 25); }, Guide_GoldGrowth_Damage},
       {"task 43", 30, [] { Player::StageData().HighestStageLevel = 35; }, Guide_Dungeon_Tower},
   };
-  for (const auto& save : cases) {
-    SCOPED_TRACE(save.name);
-    const json& parts = saves.at(save.name);
-    LoadPlayer();
-    ASSERT_TRUE(BootOn(parts)) << Player::Instance().LoadFailure();
+  for (const bool fromServer : {false, true}) {
+    for (const auto& save : cases) {
+      SCOPED_TRACE(testing::Message() << save.name << (fromServer ? " from the server" : " from the device"));
+      const json& parts = saves.at(save.name);
+      LoadPlayer();
+      ASSERT_TRUE(BootOn(parts, fromServer)) << Player::Instance().LoadFailure();
 
-    GuideData& guide = Player::GuideData();
-    const int stood = parts["guide"]["CurrentGuideIndex"];
-    ASSERT_LT(guide.CurrentGuideIndex, CountOf(today));
-    EXPECT_EQ(today[guide.CurrentGuideIndex], before.at(stood));
-    EXPECT_EQ(guide.CurrentProgress, parts["guide"]["CurrentProgress"]);
-    EXPECT_EQ(guide.GetProgress(), save.progress);
-    std::vector<int> again;
-    for (int at = guide.CurrentGuideIndex; at < CountOf(today); ++at) {
-      const bool done = std::find(before.begin(), before.begin() + stood, today[at]) != before.begin() + stood;
-      if (done && !std::ranges::binary_search(guide.DoneAhead, at)) again.push_back(at);
+      GuideData& guide = Player::GuideData();
+      const int stood = parts["guide"]["CurrentGuideIndex"];
+      ASSERT_LT(guide.CurrentGuideIndex, CountOf(today));
+      EXPECT_EQ(today[guide.CurrentGuideIndex], before.at(stood));
+      EXPECT_EQ(guide.CurrentProgress, parts["guide"]["CurrentProgress"]);
+      EXPECT_EQ(guide.GetProgress(), save.progress);
+      std::vector<int> again;
+      for (int at = guide.CurrentGuideIndex; at < CountOf(today); ++at) {
+        const bool done = std::find(before.begin(), before.begin() + stood, today[at]) != before.begin() + stood;
+        if (done && !std::ranges::binary_search(guide.DoneAhead, at)) again.push_back(at);
+      }
+      EXPECT_THAT(again, IsEmpty()) << "tasks that were done and come again";
+
+      const SpecGuideQuest task = *guide.CurrentGuide();
+      const double owned = Amount(static_cast<Enum_CurrencyType>(task.rewardIndex));
+      save.finish();
+      ASSERT_TRUE(guide.TryClearGuide());
+      EXPECT_EQ(Amount(static_cast<Enum_CurrencyType>(task.rewardIndex)), owned + task.rewardCount);
+      EXPECT_EQ(guide.CurrentGuide()->type, save.next);
+
+      // What it writes now names today's chain, so the next start takes the place as it stands.
+      const int place = guide.CurrentGuideIndex;
+      Player::Instance().SaveData(eDataType::ALL, false);
+      Restart();
+      ASSERT_TRUE(LoadStoredPlayer());
+      EXPECT_EQ(Player::GuideData().CurrentGuideIndex, place);
     }
-    EXPECT_THAT(again, IsEmpty()) << "tasks that were done and come again";
-
-    const SpecGuideQuest task = *guide.CurrentGuide();
-    const double owned = Amount(static_cast<Enum_CurrencyType>(task.rewardIndex));
-    save.finish();
-    ASSERT_TRUE(guide.TryClearGuide());
-    EXPECT_EQ(Amount(static_cast<Enum_CurrencyType>(task.rewardIndex)), owned + task.rewardCount);
-    EXPECT_EQ(guide.CurrentGuide()->type, save.next);
-
-    // What it writes now names today's chain, so the next start takes the place as it stands.
-    const int place = guide.CurrentGuideIndex;
-    Player::Instance().SaveData(eDataType::ALL, false);
-    Restart();
-    ASSERT_TRUE(LoadStoredPlayer());
-    EXPECT_EQ(Player::GuideData().CurrentGuideIndex, place);
   }
 }
 
