@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 #include "engine/core/numeric.h"
 #include "gamedata/save/save_archive.h"
@@ -11,18 +10,12 @@
 namespace raxen {
 namespace {
 
-struct TaskOrder {
-  bool operator()(const GuideTask& a, const GuideTask& b) const {
-    return std::pair(a.type, a.requireProgress) < std::pair(b.type, b.requireProgress);
-  }
-};
-
 /// For each task of `from`, the position of the same task in `to`, or -1 when `to` has none.
 std::vector<int> Match(const std::vector<GuideTask>& from, const std::vector<GuideTask>& to) {
-  std::map<GuideTask, std::vector<int>, TaskOrder> positions;
+  std::map<GuideTask, std::vector<int>> positions;
   for (int at = 0; at < CountOf(to); ++at) positions[to[at]].push_back(at);
 
-  std::map<GuideTask, int, TaskOrder> seen;
+  std::map<GuideTask, int> seen;
   std::vector<int> match;
   match.reserve(from.size());
   for (const GuideTask& task : from) {

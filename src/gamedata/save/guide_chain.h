@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <vector>
 
 #include "gamedata/spec/spec_enums.h"
@@ -16,7 +17,7 @@ struct GuideTask {
   int requireProgress = 0;
 
   void Describe(SaveArchive& archive);
-  bool operator==(const GuideTask&) const = default;
+  auto operator<=>(const GuideTask&) const = default;
 };
 
 std::vector<GuideTask> TasksOf(const std::vector<SpecGuideQuest>& chain);
