@@ -1,4 +1,5 @@
 #include "engine/widgets/widget_query.h"
+#include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "support/game_test.h"
@@ -15,8 +16,7 @@ namespace {
 class Guide : public GameTest {
  protected:
   void MoveTo(Enum_GuideType type) {
-    const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
-    DebugOptions::Current().Guide = std::ranges::find(chain, type, &SpecGuideQuest::type)->fieldID;
+    ASSERT_TRUE(DebugOptions::Current().Apply("Guide", EnumUtils::ToEnumString(type)));
     DebugOptions::Current().ResetGuide();
     finger.Wait(0.5);
   }
