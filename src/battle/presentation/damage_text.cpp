@@ -72,6 +72,8 @@ void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType
   _animator->Play(_animationName);
 }
 
+// Every kind names a state, even where a kind could keep the one that it holds: a pooled number that kept it would wear
+// the style of whatever blow it showed before.
 void DamageText::SetAnimationName(Enum_DamageType damageType) {
   switch (damageType) {
     using enum Enum_DamageType;

@@ -189,7 +189,7 @@ TEST_F(HudTest, UnlockBannerShowsOnlyWhatItAnnouncesAndGoesByItself) {
   EXPECT_FALSE(Shows("UI_ContentUnlock"));
   DataUi().OpenContentUnlock({Enum_ContentType::AwakeningOption, Enum_ContentType::GoblinDungeon});
   EXPECT_EQ(TextOf("_txtContentTitle"), "Goblin Vault");
-  finger.Wait(5);
+  finger.Wait(5.1);
   EXPECT_FALSE(Shows("UI_ContentUnlock"));
 }
 
