@@ -26,21 +26,7 @@ std::vector<int> Match(const std::vector<GuideTask>& from, const std::vector<Gui
   return match;
 }
 
-}  // namespace
-
-void GuideTask::Describe(SaveArchive& archive) {
-  STORED(type);
-  STORED(requireProgress);
-}
-
-std::vector<GuideTask> TasksOf(const std::vector<SpecGuideQuest>& chain) {
-  std::vector<GuideTask> tasks;
-  tasks.reserve(chain.size());
-  for (const SpecGuideQuest& row : chain) tasks.push_back({row.type, row.requireProgress});
-  return tasks;
-}
-
-const std::vector<GuideTask>& ChainBeforeRecords() {
+const std::vector<GuideTask>& ChainOf52Tasks() {
   using enum Enum_GuideType;
   static const std::vector<GuideTask> chain = {
       {Guide_Raxen_Auto, 1},
@@ -97,6 +83,102 @@ const std::vector<GuideTask>& ChainBeforeRecords() {
       {Guide_PromotionGrowth_Promotion, 2},
   };
   return chain;
+}
+
+const std::vector<GuideTask>& ChainOf71Tasks() {
+  using enum Enum_GuideType;
+  static const std::vector<GuideTask> chain = {
+      {Guide_Raxen_Auto, 1},
+      {Guide_GoldGrowth_Damage, 5},
+      {Guide_GoldGrowth_Health, 5},
+      {Guide_GoldGrowth_Damage, 10},
+      {Guide_Battle_BossChallenge, 1},
+      {Guide_StageClear, 1},
+      {Guide_Monster, 20},
+      {Guide_GoldGrowth_Health, 15},
+      {Guide_StageClear, 3},
+      {Guide_Gacha_Weapon, 10},
+      {Guide_Equipment_Equip, 1},
+      {Guide_Equipment_LevelUp, 3},
+      {Guide_Gacha_Gauntlet, 10},
+      {Guide_Equipment_Recommend_main, 1},
+      {Guide_LevelGrowth_Damage, 3},
+      {Guide_Gacha_Ring, 10},
+      {Guide_Equipment_Recommend_tab, 1},
+      {Guide_Gacha_Skill, 10},
+      {Guide_Skill_Equip, 1},
+      {Guide_Skill_Auto, 1},
+      {Guide_Gacha_Weapon, 20},
+      {Guide_Equipment_GradeUp, 1},
+      {Guide_Equipment_LevelUp, 10},
+      {Guide_StageClear, 5},
+      {Guide_Gacha_Weapon, 30},
+      {Guide_Equipment_GradeUp, 1},
+      {Guide_Gacha_Gauntlet, 20},
+      {Guide_Equipment_Recommend_tab, 1},
+      {Guide_Equipment_LevelUp, 10},
+      {Guide_GoldGrowth_Health, 40},
+      {Guide_StageClear, 7},
+      {Guide_Dungeon_Goblin, 1},
+      {Guide_Equipment_GradeUp, 1},
+      {Guide_Gacha_Weapon, 40},
+      {Guide_Equipment_Recommend_tab, 1},
+      {Guide_Monster, 100},
+      {Guide_GoldGrowth_Damage, 70},
+      {Guide_Gacha_Ring, 20},
+      {Guide_Equipment_LevelUp, 10},
+      {Guide_StageClear, 9},
+      {Guide_Gacha_Ring, 30},
+      {Guide_Equipment_Recommend_tab, 1},
+      {Guide_StageClear, 10},
+      {Guide_Gacha_Weapon, 50},
+      {Guide_Equipment_GradeUp, 1},
+      {Guide_Equipment_LevelUp, 10},
+      {Guide_StageClear, 14},
+      {Guide_Dungeon_Cave, 1},
+      {Guide_GoldGrowth_Health, 80},
+      {Guide_Equipment_Promotion, 1},
+      {Guide_Gacha_Weapon, 70},
+      {Guide_Monster, 200},
+      {Guide_StageClear, 18},
+      {Guide_Dungeon_BlackDragon, 1},
+      {Guide_StageClear, 20},
+      {Guide_PromotionGrowth_LevelUpAll, 1},
+      {Guide_PromotionGrowth_BattleEnter, 1},
+      {Guide_PromotionGrowth_Promotion, 1},
+      {Guide_PromotionGrowth_Dice, 1},
+      {Guide_Gacha_Skill, 40},
+      {Guide_StageClear, 28},
+      {Guide_LevelGrowth_Damage, 18},
+      {Guide_StageClear, 35},
+      {Guide_Dungeon_Tower, 1},
+      {Guide_RuneGrowth_LevelUpAny, 1},
+      {Guide_GoldGrowth_Damage, 250},
+      {Guide_StageClear, 45},
+      {Guide_StageClear, 50},
+      {Guide_Gacha_Ring, 40},
+      {Guide_StageClear, 60},
+      {Guide_PromotionGrowth_Promotion, 2},
+  };
+  return chain;
+}
+
+}  // namespace
+
+void GuideTask::Describe(SaveArchive& archive) {
+  STORED(type);
+  STORED(requireProgress);
+}
+
+std::vector<GuideTask> TasksOf(const std::vector<SpecGuideQuest>& chain) {
+  std::vector<GuideTask> tasks;
+  tasks.reserve(chain.size());
+  for (const SpecGuideQuest& row : chain) tasks.push_back({row.type, row.requireProgress});
+  return tasks;
+}
+
+const std::vector<GuideTask>& ChainBeforeRecords(double writtenAt) {
+  return writtenAt < kChainOf71TasksSince ? ChainOf52Tasks() : ChainOf71Tasks();
 }
 
 GuidePlace CarryOver(const GuidePlace& place, const std::vector<GuideTask>& from, const std::vector<GuideTask>& to) {

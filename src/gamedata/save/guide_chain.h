@@ -22,8 +22,13 @@ struct GuideTask {
 
 std::vector<GuideTask> TasksOf(const std::vector<SpecGuideQuest>& chain);
 
-/// The chain of 52 tasks on which the saves were written that do not say which chain they were written on.
-const std::vector<GuideTask>& ChainBeforeRecords();
+/// When the chain of 71 tasks came, in unix seconds: 2026-12-29 12:54:42 UTC. Saves did not say which chain they were
+/// written on before the chain of 71 tasks was replaced, so one of those was written on the chain of 52 tasks if it
+/// was last written before then, and on the chain of 71 tasks otherwise.
+inline constexpr double kChainOf71TasksSince = 1798548882;
+
+/// The chain that a save which does not say so was written on, by when it was last written (unix seconds).
+const std::vector<GuideTask>& ChainBeforeRecords(double writtenAt);
 
 /// Where a player stands in a chain: the current task, its counted progress, and the positions after it whose tasks
 /// he has done already, in ascending order. Every task before the current one is behind him.

@@ -11,6 +11,7 @@
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/reward_manager.h"
 #include "gamedata/save/save_archive.h"
+#include "gamedata/save/save_ledger.h"
 #include "gamedata/spec/spec_data_manager.h"
 
 namespace raxen {
@@ -44,12 +45,18 @@ void GuideData::Describe(SaveArchive& archive) {
   STORED(CurrentGuideIndex);
   STORED(CurrentProgress);
   STORED(_adWatch);
-  if (!STORED(GuideChain) && archive.IsReading()) GuideChain = ChainBeforeRecords();
+  if (archive.IsReading()) {
+    _hasChain = STORED(GuideChain);
+  } else if (_hasChain) {
+    STORED(GuideChain);
+  }
   STORED(DoneAhead);
 }
 
 void GuideData::Initialize() {
   // A fresh part has no chain yet, and the start of none is the start of any.
+  if (!_hasChain) GuideChain = ChainBeforeRecords(SaveLedger::Stamp(ToStorageKey(DataType())));
+  _hasChain = true;
   std::vector<GuideTask> today = TasksOf(Chain());
   GuidePlace place = CarryOver({CurrentGuideIndex, CurrentProgress, DoneAhead}, GuideChain, today);
   GuideChain = std::move(today);

@@ -42,8 +42,8 @@ class GuideData final : public SaveDataBase {
   bool IntroWatched = false;
   int CurrentGuideIndex = 0;
   int CurrentProgress = 0;
-  /// The chain that the positions count in; ChainBeforeRecords for a part stored without one. Loading a part written
-  /// on another chain than today's carries its place over.
+  /// The chain that the positions count in. Loading a part written on another chain than today's carries its place
+  /// over; a part stored without one counts in ChainBeforeRecords, and is stored again without one until it is loaded.
   std::vector<GuideTask> GuideChain;
   /// Positions after the current task whose tasks are done already; the chain passes over them.
   std::vector<int> DoneAhead;
@@ -53,6 +53,8 @@ class GuideData final : public SaveDataBase {
 
  private:
   bool _adWatch = false;
+  /// False for a part read without a chain, which its time stamp in the save ledger names when it is loaded.
+  bool _hasChain = true;
 };
 
 }  // namespace raxen

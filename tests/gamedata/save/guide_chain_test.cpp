@@ -5,6 +5,7 @@
 
 #include "engine/core/numeric.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/record_file.h"
 #include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_extension.h"
@@ -41,19 +42,21 @@ std::vector<Known> Identities(const std::vector<GuideTask>& chain) {
 
 class GuideChainTest : public PlayerTest {
  protected:
-  /// Starts the game again with these parts in place of its own, from the device's store or from a newer copy on the
-  /// server.
-  bool BootOn(const json& parts, bool fromServer) {
-    if (!fromServer) {
-      for (const auto& [key, part] : parts.items()) Preferences::SetString(key, part.dump());
-    }
+  /// Starts the game again with these parts in place of its own, last written at `writtenAt` (unix seconds): from the
+  /// device's store, or from the server's copy, which is then the newer one.
+  bool BootOn(const json& parts, bool fromServer, double writtenAt) {
+    const RecordFile stamps(Player::TimeStampFile, {.encrypted = true});
     Restart();
-    if (fromServer) {
-      for (const auto& [key, part] : parts.items()) {
-        eDataType type = eDataType::NONE;
-        EXPECT_TRUE(PlayerDataExtension::TryGetToDataType(key, type));
-        Player::Instance().TrySyncServerPart(type, *PlayerDataExtension::ParsePart(type, part.dump()), ++_serverStamp);
+    for (const auto& [key, part] : parts.items()) {
+      stamps.WriteNumber(key, fromServer ? 0 : writtenAt);
+      if (!fromServer) {
+        Preferences::SetString(key, part.dump());
+        continue;
       }
+      eDataType type = eDataType::NONE;
+      EXPECT_TRUE(PlayerDataExtension::TryGetToDataType(key, type));
+      EXPECT_TRUE(
+          Player::Instance().TrySyncServerPart(type, *PlayerDataExtension::ParsePart(type, part.dump()), writtenAt));
     }
     return LoadStoredPlayer();
   }
@@ -93,14 +96,11 @@ class GuideChainTest : public PlayerTest {
     }
     return paid;
   }
-
- private:
-  double _serverStamp = kStartTime;
 };
 
 TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneThatItHasDone) {
   tables.SpecGuideQuest = ShippedTables().SpecGuideQuest;
-  const std::vector<Known> before = Identities(ChainBeforeRecords());
+  const std::vector<Known> before = Identities(ChainBeforeRecords(kStartTime));
   const std::vector<Known> today = Identities(TasksOf(tables.SpecGuideQuest));
   ASSERT_NE(before, today);
 
@@ -120,7 +120,7 @@ TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneT
       SCOPED_TRACE(testing::Message() << save.name << (fromServer ? " from the server" : " from the device"));
       const json& parts = saves.at(save.name);
       LoadPlayer();
-      ASSERT_TRUE(BootOn(parts, fromServer)) << Player::Instance().LoadFailure();
+      ASSERT_TRUE(BootOn(parts, fromServer, kStartTime)) << Player::Instance().LoadFailure();
 
       GuideData& guide = Player::GuideData();
       const int stood = parts["guide"]["CurrentGuideIndex"];
@@ -148,6 +148,37 @@ TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneT
       Restart();
       ASSERT_TRUE(LoadStoredPlayer());
       EXPECT_EQ(Player::GuideData().CurrentGuideIndex, place);
+    }
+  }
+}
+
+TEST_F(GuideChainTest, ASaveWithoutItsChainIsOfTheChainOf71TasksOnceThatHadCome) {
+  tables.SpecGuideQuest = ShippedTables().SpecGuideQuest;
+  const std::vector<Known> today = Identities(TasksOf(tables.SpecGuideQuest));
+  // The hundred kills of the chain of 71 tasks, as its build wrote them.
+  const json parts = json::parse(R"({
+    "guide": {"IntroWatched": true, "CurrentGuideIndex": 35, "CurrentProgress": 75, "_adWatch": false},
+    "stage": {"StageLevel": 9, "HighestStageLevel": 9}})");
+  const struct {
+    double writtenAt;
+    const std::vector<GuideTask>& chain;
+    int progress;
+  } cases[] = {
+      {kChainOf71TasksSince - 1, ChainBeforeRecords(kStartTime), 9},
+      {kChainOf71TasksSince, ChainBeforeRecords(kChainOf71TasksSince), 75},
+      {kChainOf71TasksSince + 86400, ChainBeforeRecords(kChainOf71TasksSince), 75},
+  };
+  ASSERT_EQ(CountOf(ChainBeforeRecords(kStartTime)), 52);
+  ASSERT_EQ(CountOf(ChainBeforeRecords(kChainOf71TasksSince)), 71);
+  for (const bool fromServer : {false, true}) {
+    for (const auto& save : cases) {
+      SCOPED_TRACE(testing::Message() << "written at " << save.writtenAt << (fromServer ? " on the server" : ""));
+      LoadPlayer();
+      ASSERT_TRUE(BootOn(parts, fromServer, save.writtenAt)) << Player::Instance().LoadFailure();
+      const GuideData& guide = Player::GuideData();
+      ASSERT_LT(guide.CurrentGuideIndex, CountOf(today));
+      EXPECT_EQ(today[guide.CurrentGuideIndex], Identities(save.chain).at(35));
+      EXPECT_EQ(guide.GetProgress(), save.progress);
     }
   }
 }
