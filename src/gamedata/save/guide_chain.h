@@ -22,9 +22,9 @@ struct GuideTask {
 
 std::vector<GuideTask> TasksOf(const std::vector<SpecGuideQuest>& chain);
 
-/// When the chain of 71 tasks came, in unix seconds: 2026-12-29 12:54:42 UTC. Saves did not say which chain they were
-/// written on before the chain of 71 tasks was replaced, so one of those was written on the chain of 52 tasks if it
-/// was last written before then, and on the chain of 71 tasks otherwise.
+/// When the chain of 71 tasks came, in unix seconds: 2026-12-29 12:54:42 UTC. Saves began to record their chain while
+/// it was the game's, so a save that records none was written on the chain of 52 tasks if its guide part was last
+/// written before then, and on the chain of 71 tasks otherwise.
 inline constexpr double kChainOf71TasksSince = 1798548882;
 
 /// The chain that a save which does not say so was written on, by when it was last written (unix seconds).
