@@ -110,10 +110,9 @@ TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneT
     const char* name;
     int progress;
     std::function<void()> finish;
-    Enum_GuideType next;
   } cases[] = {
-      {"task 25", 75, [] { Player::GuideData().ProgressGuide(Guide_Monster, 25); }, Guide_GoldGrowth_Damage},
-      {"task 43", 30, [] { Player::StageData().HighestStageLevel = 35; }, Guide_Dungeon_Tower},
+      {"task 25", 75, [] { Player::GuideData().ProgressGuide(Guide_Monster, 25); }},
+      {"task 43", 30, [] { Player::StageData().HighestStageLevel = 35; }},
   };
   for (const bool fromServer : {false, true}) {
     for (const auto& save : cases) {
@@ -135,12 +134,15 @@ TEST_F(GuideChainTest, ASaveOfTheChainOf52TasksGoesOnWithItsOwnTaskAndMeetsNoneT
       }
       EXPECT_THAT(again, IsEmpty()) << "tasks that were done and come again";
 
+      // Whatever the order of today's chain: the claim goes on to the first task after this one that is not done.
+      int next = guide.CurrentGuideIndex + 1;
+      while (std::ranges::binary_search(guide.DoneAhead, next)) ++next;
       const SpecGuideQuest task = *guide.CurrentGuide();
       const double owned = Amount(static_cast<Enum_CurrencyType>(task.rewardIndex));
       save.finish();
       ASSERT_TRUE(guide.TryClearGuide());
       EXPECT_EQ(Amount(static_cast<Enum_CurrencyType>(task.rewardIndex)), owned + task.rewardCount);
-      EXPECT_EQ(guide.CurrentGuide()->type, save.next);
+      EXPECT_EQ(guide.CurrentGuideIndex, next);
 
       // What it writes now names today's chain, so the next start takes the place as it stands.
       const int place = guide.CurrentGuideIndex;
