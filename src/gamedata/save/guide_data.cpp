@@ -50,7 +50,9 @@ void GuideData::Describe(SaveArchive& archive) {
   } else if (_hasChain) {
     STORED(GuideChain);
   }
-  STORED(DoneAhead);
+  // Until it is loaded, a part read without a chain is written as the build before wrote it, so that the save ledger
+  // still knows it for one that this device sent.
+  if (_hasChain) STORED(DoneAhead);
 }
 
 void GuideData::Initialize() {

@@ -9,6 +9,7 @@
 #include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_extension.h"
+#include "gamedata/save/save_ledger.h"
 #include "support/player_test.h"
 #include "support/spec_fixture.h"
 
@@ -183,6 +184,20 @@ TEST_F(GuideChainTest, ASaveWithoutItsChainIsOfTheChainOf71TasksOnceThatHadCome)
       EXPECT_EQ(guide.GetProgress(), save.progress);
     }
   }
+}
+
+TEST_F(GuideChainTest, TheServersCopyOfAPartThatTheBuildBeforeSentIsNoNewerThanTheDevicesOwn) {
+  LoadPlayer();
+  // Its last save: written, sent, and its answer lost as the game was closed.
+  const std::string sent = R"({"IntroWatched":true,"CurrentGuideIndex":4,"CurrentProgress":2,"_adWatch":false})";
+  Preferences::SetString("guide", sent);
+  SaveLedger::RaiseStamp("guide", kStartTime);
+  SaveLedger::NoteUpload("guide", sent, kStartTime);
+
+  Restart();
+  const std::unique_ptr<SaveDataBase> copy = PlayerDataExtension::ParsePart(eDataType::GUIDE, sent);
+  EXPECT_EQ(copy->ToJson(), sent);
+  EXPECT_FALSE(Player::Instance().TrySyncServerPart(eDataType::GUIDE, *copy, kStartTime + 1));
 }
 
 TEST_F(GuideChainTest, EveryLaterChangeOfTheChainKeepsThePlaceAndPaysNothingTwice) {
