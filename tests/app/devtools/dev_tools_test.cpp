@@ -39,7 +39,7 @@ TEST_F(DevToolsTest, TheGuideMoveFindsATaskByItsKind) {
   DebugOptions& debug = DebugOptions::Current();
   GuideData& guide = PlayerDataManager::GuideData();
   // A save carried over from another chain may have done tasks ahead; the move leaves none done after the task.
-  guide.DoneAhead = {guide.CurrentGuideIndex + 1, 40};
+  guide.DoneAhead = {30, 40};
   ASSERT_TRUE(debug.Apply("Guide", "Guide_Skill_Auto"));
   ASSERT_TRUE(debug.Apply("ResetGuide", ""));
   EXPECT_EQ(guide.CurrentGuide()->type, Enum_GuideType::Guide_Skill_Auto);
