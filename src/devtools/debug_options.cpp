@@ -8,6 +8,7 @@
 #include "devtools/number_input.h"
 #include "engine/core/numeric.h"
 #include "framework/debug.h"
+#include "framework/inhouse/enum_utils.h"
 #include "framework/refresh_event.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_extension.h"
@@ -41,6 +42,19 @@ bool Parse(std::string_view text, eDataType& value) {
   }
   if (!HasFlag(eDataType::ALL, parts)) return false;
   value = parts;
+  return true;
+}
+
+/// A position in the guide chain, or the name of a task's kind for the first task of that kind, so that a script names
+/// the task it needs wherever the chain puts it.
+bool ParseGuide(std::string_view text, int& value) {
+  if (Parse(text, value)) return true;
+  const std::optional<Enum_GuideType> type = EnumUtils::TryParse<Enum_GuideType>(text);
+  if (!type) return false;
+  const std::vector<SpecGuideQuest>& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const auto task = std::ranges::find(chain, *type, &SpecGuideQuest::type);
+  if (task == chain.end()) return false;
+  value = static_cast<int>(task - chain.begin());
   return true;
 }
 
@@ -114,6 +128,9 @@ bool DebugOptions::Apply(std::string_view member, std::string_view value) {
       (this->*target)();
       return true;
     } else {
+      if constexpr (std::is_same_v<decltype(target), int DebugOptions::*>) {
+        if (target == &DebugOptions::Guide) return ParseGuide(value, Guide);
+      }
       return Parse(value, this->*target);
     }
   };

@@ -21,8 +21,7 @@ namespace {
 class Guide : public GameTest {
  protected:
   void MoveTo(Enum_GuideType type) {
-    const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
-    DebugOptions::Current().Guide = std::ranges::find(chain, type, &SpecGuideQuest::type)->fieldID;
+    ASSERT_TRUE(DebugOptions::Current().Apply("Guide", EnumUtils::ToEnumString(type)));
     DebugOptions::Current().ResetGuide();
     finger.Wait(0.5);
   }

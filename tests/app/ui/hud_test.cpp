@@ -132,13 +132,17 @@ TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
   }
 }
 
-/// A player who had turned both automatic switches on, in a record of the options from before some were stored.
-class StoredSwitchesTest : public HudTest {
- protected:
-  static constexpr std::string_view kStored = R"({"AutoSkill":true,"AutoRaxen":true})";
+/// The automatic switches as the options record holds them, from before some were stored.
+struct StoredSwitches {
+  std::string_view stored;
+  bool isSkillOn;
+  bool isRaxenOn;
+};
 
+class StoredSwitchesTest : public HudTest, public testing::WithParamInterface<StoredSwitches> {
+ protected:
   void SetUp() override {
-    RecordFile("Option").WriteText("Option", kStored);
+    RecordFile("Option").WriteText("Option", GetParam().stored);
     HudTest::SetUp();
   }
 
@@ -152,12 +156,20 @@ class StoredSwitchesTest : public HudTest {
   }
 };
 
-TEST_F(StoredSwitchesTest, AStartShowsThemOnWithoutTappingThem) {
-  EXPECT_TRUE(IsOn<UI_SkillBar>("_toggleAutoSkill"));
-  EXPECT_TRUE(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"));
-  // A tap would have advanced the guide of the skill switch, and written the record whole.
-  EXPECT_EQ(RecordFile("Option").ReadText("Option"), kStored);
+TEST_P(StoredSwitchesTest, ASwitchStoredOnIsSwitchedOnAsATapWouldAndOneStoredOffIsLeftAlone) {
+  const auto& [stored, isSkillOn, isRaxenOn] = GetParam();
+  EXPECT_EQ(IsOn<UI_SkillBar>("_toggleAutoSkill"), isSkillOn);
+  EXPECT_EQ(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"), isRaxenOn);
+  // Either switch's tap writes the record whole; nothing else writes it at the start.
+  const std::optional<std::string> now = RecordFile("Option").ReadText("Option");
+  ASSERT_TRUE(now.has_value());
+  EXPECT_EQ(*now != stored, isSkillOn || isRaxenOn) << *now;
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, StoredSwitchesTest,
+                         testing::Values(StoredSwitches{R"({"AutoSkill":false,"AutoRaxen":false})", false, false},
+                                         StoredSwitches{R"({"AutoSkill":true})", true, false},
+                                         StoredSwitches{R"({"AutoRaxen":true})", false, true}));
 
 TEST_F(HudTest, ABurstOfDropsReusesTheOldestNotices) {
   Manager().PauseBattle();
