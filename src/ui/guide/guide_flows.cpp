@@ -121,8 +121,11 @@ Flow PromotionBattle() {
 }
 
 Flow PromotionDice() {
-  return {ThroughHub(kDiceTab, Above(Named<UI_Player>("_btnRoll"))),
-          [] { return Player::PromotionData().PromotionDiceStatContainer.IsEnableRoll(); }};
+  const auto canRoll = [] {
+    const PromotionDiceStatContainer& options = Player::PromotionData().PromotionDiceStatContainer;
+    return options.IsEnableRoll() && Player::CurrencyData().IsEnough(Enum_CurrencyType::Dice, options.GetRollPrice());
+  };
+  return {ThroughHub(kDiceTab, Above(Named<UI_Player>("_btnRoll"))), canRoll};
 }
 
 Flow Rune() {
