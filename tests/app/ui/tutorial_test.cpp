@@ -49,6 +49,33 @@ constexpr Layer kInFront[] = {
     {"a reward", "Notices/UI_Popup_OfflineReward/"},
 };
 
+/// The controls of the HUD, by the beginning of their paths: a balloon leaves them free, but for the one that holds the
+/// target.
+constexpr Layer kHudControls[] = {
+    {"the hero's plate", "Hud/UI_UserLevel"},   {"the stage's bar", "Hud/UI_StageBossGauge/"},
+    {"the currencies", "Hud/Canvas_TopRight/"}, {"the top menu", "Hud/UI_TopSubMenu/"},
+    {"the health orb", "Hud/UI_HealthGauge/"},  {"the skill bar", "Hud/UI_SkillBar/"},
+    {"the Raxen gauge", "Hud/UI_RaxenGauge/"},  {"the bottom menu", "Hud/UI_BottomMenu/"},
+};
+
+/// The boxes of the HUD's controls that show, each around all that it shows, while no screen or dialog dims them.
+std::vector<std::pair<std::string, Rect>> HudControlBoxes() {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  if (PopupStack::Count() > 0) return boxes;
+  for (const Layer& control : kHudControls) {
+    std::optional<Rect> around;
+    for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+      if (!widget.path.starts_with(control.root)) continue;
+      const Rect& rect = widget.screenRect;
+      around = around ? Rect{{std::min(around->min.x, rect.min.x), std::min(around->min.y, rect.min.y)},
+                             {std::max(around->max.x, rect.max.x), std::max(around->max.y, rect.max.y)}}
+                      : rect;
+    }
+    if (around) boxes.emplace_back(control.name, *around);
+  }
+  return boxes;
+}
+
 /// The boxes of what a lesson shows in front, and the target of its arrow, none of which may lie over another. The
 /// HUD's card and the fight's banners count only while no screen or dialog dims them, and a dialog by its window.
 std::vector<std::pair<std::string, Rect>> FrontBoxes() {
@@ -109,6 +136,8 @@ class Newcomer {
   std::set<int> led;
   /// What lay over what, and at which task.
   std::set<std::string> covered;
+  /// Which controls of the HUD a balloon lay over, and at which task.
+  std::set<std::string> overHud;
   std::vector<std::string> errors;
 
  private:
@@ -156,6 +185,15 @@ class Newcomer {
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         if (boxes[i].second.Intersection(boxes[j].second).IsEmpty()) continue;
         covered.insert(fmt::format("task {}: {} and {}", Guides().CurrentGuideIndex, boxes[i].first, boxes[j].first));
+      }
+    }
+    const auto balloon = std::ranges::find(boxes, "the balloon", &std::pair<std::string, Rect>::first);
+    if (balloon == boxes.end()) return;
+    const RectTransform* target = UI_Tutorial::Instance().AskedTarget();
+    const Rect aimedAt = target != nullptr ? target->ScreenRect() : Rect{};
+    for (const auto& [name, box] : HudControlBoxes()) {
+      if (box.Intersection(aimedAt).IsEmpty() && !box.Intersection(balloon->second).IsEmpty()) {
+        overHud.insert(fmt::format("task {}: the balloon and {}", Guides().CurrentGuideIndex, name));
       }
     }
   }
@@ -300,6 +338,13 @@ TEST_P(Lessons, NothingOfALessonLiesOverAnotherOrOverTheTarget) {
   const int end = std::ranges::find(chain.rbegin(), chain.rend(), true, &SpecGuideQuest::isForce)->fieldID + 1;
   ASSERT_TRUE(newcomer.PlayUntilTask(end)) << "stuck at task " << Newcomer::Guides().CurrentGuideIndex;
   EXPECT_THAT(newcomer.covered, testing::IsEmpty());
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
+TEST_P(Lessons, TheFirstLessonLeavesTheHudsControlsFree) {
+  Newcomer newcomer(1, false, GetParam().size, GetParam().language);
+  ASSERT_TRUE(newcomer.PlayUntilTask(1));
+  EXPECT_THAT(newcomer.overHud, testing::IsEmpty());
   Screen::SetSize(Screen::kDefaultSize);
 }
 
