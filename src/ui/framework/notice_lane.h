@@ -50,7 +50,8 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   /// The boxes of the toasts and banners, and of what else has asked to be kept readable, that show now: a tutorial's
   /// balloon stands clear of them.
   std::vector<Rect> ShownBoxes() const;
-  /// Asks that `box` be kept readable whenever it shows, as the guide's card, which a screen hides.
+  /// Asks that `box` be kept readable whenever it shows, as the guide's card or a control of the HUD, which a screen
+  /// hides.
   void KeepReadable(RectTransform& box, bool isBehindScreens);
 
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It

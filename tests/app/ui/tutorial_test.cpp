@@ -50,7 +50,7 @@ constexpr Layer kInFront[] = {
 };
 
 /// The controls of the HUD, by the beginning of their paths: a balloon leaves them free, but for the one that holds the
-/// target.
+/// arrow's target.
 constexpr Layer kHudControls[] = {
     {"the hero's plate", "Hud/UI_UserLevel"},   {"the stage's bar", "Hud/UI_StageBossGauge/"},
     {"the currencies", "Hud/Canvas_TopRight/"}, {"the top menu", "Hud/UI_TopSubMenu/"},
@@ -189,10 +189,10 @@ class Newcomer {
     }
     const auto balloon = std::ranges::find(boxes, "the balloon", &std::pair<std::string, Rect>::first);
     if (balloon == boxes.end()) return;
-    const RectTransform* target = UI_Tutorial::Instance().AskedTarget();
-    const Rect aimedAt = target != nullptr ? target->ScreenRect() : Rect{};
+    // The arrow stands on its target's middle, where the step waits for what it explains too.
+    const Vec2 aimedAt = RectTransform::Of(*UI_Tutorial::Instance().TutorialArrow).ScreenRect().Center();
     for (const auto& [name, box] : HudControlBoxes()) {
-      if (box.Intersection(aimedAt).IsEmpty() && !box.Intersection(balloon->second).IsEmpty()) {
+      if (!box.Contains(aimedAt) && !box.Intersection(balloon->second).IsEmpty()) {
         overHud.insert(fmt::format("task {}: the balloon and {}", Guides().CurrentGuideIndex, name));
       }
     }
@@ -338,12 +338,6 @@ TEST_P(Lessons, NothingOfALessonLiesOverAnotherOrOverTheTarget) {
   const int end = std::ranges::find(chain.rbegin(), chain.rend(), true, &SpecGuideQuest::isForce)->fieldID + 1;
   ASSERT_TRUE(newcomer.PlayUntilTask(end)) << "stuck at task " << Newcomer::Guides().CurrentGuideIndex;
   EXPECT_THAT(newcomer.covered, testing::IsEmpty());
-  Screen::SetSize(Screen::kDefaultSize);
-}
-
-TEST_P(Lessons, TheFirstLessonLeavesTheHudsControlsFree) {
-  Newcomer newcomer(1, false, GetParam().size, GetParam().language);
-  ASSERT_TRUE(newcomer.PlayUntilTask(1));
   EXPECT_THAT(newcomer.overHud, testing::IsEmpty());
   Screen::SetSize(Screen::kDefaultSize);
 }
