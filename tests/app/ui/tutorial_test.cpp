@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -77,25 +78,40 @@ std::vector<std::pair<std::string, Rect>> HudControlBoxes() {
 }
 
 /// The boxes of what a lesson shows in front, and the target of its arrow, none of which may lie over another. The
-/// HUD's card and the fight's banners count only while no screen or dialog dims them, and a dialog by its window.
+/// fight's banners count only while no screen or dialog dims them, the HUD's card only while no screen hides it, and a
+/// dialog by all that its window shows.
 std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   std::vector<std::pair<std::string, Rect>> boxes;
   bool isDimmed = PopupStack::Count() > 0;
+  bool isScreenOpen = false;
+  std::map<std::string_view, Rect> windows;
   for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+    isScreenOpen |= widget.path.starts_with("Screens/");
     for (const Layer& layer : kInFront) {
-      const bool isDialog = layer.root.ends_with('/');
-      const bool isBox = isDialog ? widget.path.starts_with(layer.root) &&
-                                        widget.path.find('/', layer.root.size()) == std::string::npos &&
-                                        widget.path.ends_with("Window")
-                                  : widget.path == layer.root;
-      if (isBox) boxes.emplace_back(layer.name, widget.screenRect);
-      isDimmed |= isBox && isDialog;
+      if (layer.root.ends_with('/')) {
+        if (!widget.path.starts_with(layer.root) || !widget.path.substr(layer.root.size()).starts_with("Window")) {
+          continue;
+        }
+        const Rect& rect = widget.screenRect;
+        const auto [window, isFirst] = windows.try_emplace(layer.root, rect);
+        if (!isFirst) {
+          window->second = {{std::min(window->second.min.x, rect.min.x), std::min(window->second.min.y, rect.min.y)},
+                            {std::max(window->second.max.x, rect.max.x), std::max(window->second.max.y, rect.max.y)}};
+        }
+      } else if (widget.path == layer.root) {
+        boxes.emplace_back(layer.name, widget.screenRect);
+      }
     }
   }
-  // What a dialog's scrim or a screen dims lies behind it.
-  std::erase_if(boxes, [isDimmed](const auto& box) {
+  for (const auto& [root, window] : windows) {
+    boxes.emplace_back(std::ranges::find(kInFront, root, &Layer::root)->name, window);
+  }
+  isDimmed |= !windows.empty();
+  // What a dialog's scrim or a screen dims lies behind it, but the card stands beside a dialog.
+  std::erase_if(boxes, [isDimmed, isScreenOpen](const auto& box) {
     const Layer& layer = *std::ranges::find(kInFront, box.first, &Layer::name);
-    return isDimmed && (layer.root.starts_with("Hud/") || layer.root.starts_with("Banners/"));
+    if (layer.root.starts_with("Hud/")) return isScreenOpen;
+    return isDimmed && layer.root.starts_with("Banners/");
   });
   if (const RectTransform* target = UI_Tutorial::Instance().AskedTarget()) {
     boxes.emplace_back("the target", target->ScreenRect());
