@@ -234,6 +234,18 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
   std::optional<double> sinceClearOpened;
   int clears = 0;
   int levels = 0;
+  // Counts a banner that shows within the time from its opening, and fails one that does not.
+  const auto awaitBanner = [&](std::optional<double>& since, std::string_view banner, int& shown,
+                               std::string_view what) {
+    if (since && Shows(banner)) {
+      ++shown;
+      since.reset();
+    } else if (since) {
+      *since += kFrame;
+      EXPECT_LT(*since, kAtOnce) << "no " << what;
+      if (*since >= kAtOnce) since.reset();
+    }
+  };
   for (int frame = 0; frame < 60 * 40 && (clears < 3 || levels < 3); ++frame) {
     finger.RunFrames(1);
     if (user.level > level) sinceLevel = 0;
@@ -241,14 +253,7 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
     level = user.level;
     cleared = stages.HighestStageLevel;
 
-    if (sinceLevel && Shows("UI_Toast_Levelup")) {
-      ++levels;
-      sinceLevel.reset();
-    } else if (sinceLevel) {
-      *sinceLevel += kFrame;
-      EXPECT_LT(*sinceLevel, kAtOnce) << "no level-up banner after level " << level;
-      if (*sinceLevel >= kAtOnce) sinceLevel.reset();
-    }
+    awaitBanner(sinceLevel, "UI_Toast_Levelup", levels, fmt::format("level-up banner after level {}", level));
 
     if (gameSinceClear && *gameSinceClear >= kClearDelay) {
       gameSinceClear.reset();
@@ -256,14 +261,8 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
     } else if (gameSinceClear) {
       *gameSinceClear += Time::Delta();
     }
-    if (sinceClearOpened && Shows("UI_Toast_StageClear")) {
-      ++clears;
-      sinceClearOpened.reset();
-    } else if (sinceClearOpened) {
-      *sinceClearOpened += kFrame;
-      EXPECT_LT(*sinceClearOpened, kAtOnce) << "no stage-clear banner after the clear of " << cleared;
-      if (*sinceClearOpened >= kAtOnce) sinceClearOpened.reset();
-    }
+    awaitBanner(sinceClearOpened, "UI_Toast_StageClear", clears,
+                fmt::format("stage-clear banner after the clear of {}", cleared));
     if (frame % 30 == 0) LookAtNotices(fmt::format("at frame {}", frame));
   }
   EXPECT_GE(clears, 3);
