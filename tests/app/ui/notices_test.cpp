@@ -137,22 +137,33 @@ TEST_P(NoticesTest, ToastsLeaveTheBossFightAndTheDungeonsReadable) {
 }
 
 TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
-  finger.Tap("OnClickCharacterButton");
-  OpenToasts();
-  WatchFor(1, false);
-  const auto power = Finger::Find("UI_Toast_PlayerPower/Panel");
-  const auto message = Finger::Find("UI_Toast_Message/Panel");
-  ASSERT_TRUE(power && message);
-  EXPECT_GT(power->screenRect.min.y, message->screenRect.max.y);
-  for (const std::string_view mark :
-       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}) {
-    const auto widget = Finger::Find(mark);
-    ASSERT_TRUE(widget) << mark;
-    EXPECT_FALSE(Overlap(power->screenRect, widget->screenRect)) << mark;
+  struct Header {
+    std::string_view button;
+    std::vector<std::string_view> marks;
+  };
+  const Header headers[] = {
+      {"OnClickCharacterButton",
+       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}},
+      {"OnClickEquipmentButton",
+       {"UI_Equipment/Close", "UI_Equipment/UI_Currency_Slot#0", "UI_Equipment/UI_Currency_Slot#1",
+        "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"}},
+  };
+  for (const Header& header : headers) {
+    finger.Tap(header.button);
+    OpenToasts();
+    WatchFor(1, false);
+    for (const std::string_view toast : {"UI_Toast_PlayerPower/Panel", "UI_Toast_Message/Panel"}) {
+      const auto box = Finger::Find(toast);
+      ASSERT_TRUE(box) << toast;
+      for (const std::string_view mark : header.marks) {
+        const auto widget = Finger::Find(mark);
+        ASSERT_TRUE(widget) << mark;
+        EXPECT_FALSE(Overlap(box->screenRect, widget->screenRect)) << toast << " covers " << mark;
+      }
+    }
+    finger.Press(Key::Escape);
+    WatchFor(1);
   }
-
-  finger.Press(Key::Escape);
-  WatchFor(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
