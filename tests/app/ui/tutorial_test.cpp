@@ -53,10 +53,15 @@ constexpr Layer kInFront[] = {
 /// The controls of the HUD, by the beginning of their paths: a balloon leaves them free, but for the one that holds the
 /// arrow's target.
 constexpr Layer kHudControls[] = {
-    {"the hero's plate", "Hud/UI_UserLevel"},   {"the stage's bar", "Hud/UI_StageBossGauge/"},
-    {"the currencies", "Hud/Canvas_TopRight/"}, {"the top menu", "Hud/UI_TopSubMenu/"},
-    {"the health orb", "Hud/UI_HealthGauge/"},  {"the skill bar", "Hud/UI_SkillBar/"},
-    {"the Raxen gauge", "Hud/UI_RaxenGauge/"},  {"the bottom menu", "Hud/UI_BottomMenu/"},
+    {"the hero's plate", "Hud/UI_UserLevel"},
+    {"the stage's bar", "Hud/UI_StageBossGauge/"},
+    {"the currencies", "Hud/Canvas_TopRight/"},
+    {"the top menu", "Hud/UI_TopSubMenu/"},
+    {"the health orb", "Hud/UI_HealthGauge/"},
+    {"the skill bar", "Hud/UI_SkillBar/"},
+    {"the Raxen gauge", "Hud/UI_RaxenGauge/"},
+    {"the bottom menu", "Hud/UI_BottomMenu/"},
+    {"the better-gear toast", "Hud/UI_Toast_Equipment/"},
 };
 
 /// The boxes of the HUD's controls that show, each around all that it shows, while no screen or dialog dims them.
