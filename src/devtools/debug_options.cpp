@@ -171,8 +171,7 @@ void DebugOptions::MoveStage() {
 
 void DebugOptions::ResetGuide() {
   std::ranges::fill(PlayerDataManager::GachaData().GachaCount, 0);
-  PlayerDataManager::GuideData().CurrentGuideIndex = std::max(Guide, 0);
-  PlayerDataManager::GuideData().CurrentProgress = 0;
+  PlayerDataManager::GuideData().MoveTo(std::max(Guide, 0));
   if (GuideManager* guides = GuideManager::TryGetInstance()) guides->TryStartGuide(false);
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }
@@ -180,7 +179,7 @@ void DebugOptions::ResetGuide() {
 void DebugOptions::CompleteGuide() {
   if (GuideManager* guides = GuideManager::TryGetInstance()) guides->StopGuide();
   GuideData& guide = PlayerDataManager::GuideData();
-  guide.CurrentGuideIndex = std::numeric_limits<int>::max();
+  guide.MoveTo(std::numeric_limits<int>::max());
   guide.IntroWatched = true;
   StartStage(StageData::ClampToTable(PlayerDataManager::StageData().HighestStageLevel));
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);

@@ -37,9 +37,13 @@ TEST_F(DevToolsTest, InputThatIsNoNumberIsRefusedAndLogged) {
 
 TEST_F(DevToolsTest, TheGuideMoveFindsATaskByItsKind) {
   DebugOptions& debug = DebugOptions::Current();
+  GuideData& guide = PlayerDataManager::GuideData();
+  // A save carried over from another chain may have done tasks ahead; the move leaves none done after the task.
+  guide.DoneAhead = {30, 40};
   ASSERT_TRUE(debug.Apply("Guide", "Guide_Skill_Auto"));
   ASSERT_TRUE(debug.Apply("ResetGuide", ""));
-  EXPECT_EQ(PlayerDataManager::GuideData().CurrentGuide()->type, Enum_GuideType::Guide_Skill_Auto);
+  EXPECT_EQ(guide.CurrentGuide()->type, Enum_GuideType::Guide_Skill_Auto);
+  EXPECT_THAT(guide.DoneAhead, testing::IsEmpty());
   EXPECT_FALSE(debug.Apply("Guide", "Guide_Skill"));
   EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include "battle/characters/monster_object.h"
 #include "battle/characters/player_object.h"
 #include "battle/ports/battle_hud_port.h"
+#include "devtools/debug_options.h"
 #include "engine/storage/record_file.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
@@ -12,6 +13,7 @@
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/costume_data.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_boss_healthbar.h"
 #include "ui/hud/ui_health_gauge.h"
 #include "ui/hud/ui_raxen_gauge.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -35,6 +37,15 @@ class HudTest : public GameTest {
 
   bool Comes(std::string_view widget) {
     return finger.WaitUntil([&] { return Shows(widget); }, 15, 10);
+  }
+
+  template <class Widget>
+  static bool IsOn(std::string_view name) {
+    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
+      if (toggle->Transform().HasName(name)) return toggle->IsOn();
+    }
+    ADD_FAILURE() << "no toggle " << name;
+    return false;
   }
 };
 
@@ -112,6 +123,30 @@ TEST_F(HudTest, ABossesDeathTakesHisBarAndAnOpenGiveUpQuestionAway) {
   EXPECT_FALSE(Shows("UI_Popup_OK"));
 }
 
+TEST_F(HudTest, TheAutoChallengeIsOfferedFromTheThirdStageAndShowsWhatWasChosen) {
+  // Meets the boss of the stage reached, by hand unless the switch is on, and gives up.
+  const auto challengeAt = [&](int stage) {
+    DebugOptions::Current().Stage = stage;
+    DebugOptions::Current().MoveStage();
+    if (!Manager().IsAutoBossChallenge) {
+      EXPECT_TRUE(Comes("_bossChallengeButton"));
+      finger.Tap("_bossChallengeButton");
+    }
+    EXPECT_TRUE(Comes("UI_BossHealthbar/OnClickExitButton"));
+    const bool isOffered = Shows("_toggleAutoChallenge");
+    const bool isOn = isOffered && IsOn<UI_BossHealthbar>("_toggleAutoChallenge");
+    finger.Tap("UI_BossHealthbar/OnClickExitButton");
+    finger.Tap("OnClickOk");
+    return std::pair(isOffered, isOn);
+  };
+  Manager().IsAutoBossChallenge = true;
+  EXPECT_EQ(challengeAt(2), std::pair(false, false));
+  Manager().IsAutoBossChallenge = true;
+  EXPECT_EQ(challengeAt(3), std::pair(true, true));
+  // Giving up turned it off.
+  EXPECT_EQ(challengeAt(3), std::pair(true, false));
+}
+
 TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
   constexpr int kWarCry = 14;
   SkillData& skills = PlayerDataManager::SkillData();
@@ -144,15 +179,6 @@ class StoredSwitchesTest : public HudTest, public testing::WithParamInterface<St
   void SetUp() override {
     RecordFile("Option").WriteText("Option", GetParam().stored);
     HudTest::SetUp();
-  }
-
-  template <class Widget>
-  static bool IsOn(std::string_view name) {
-    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
-      if (toggle->Transform().HasName(name)) return toggle->IsOn();
-    }
-    ADD_FAILURE() << "no toggle " << name;
-    return false;
   }
 };
 
