@@ -79,21 +79,39 @@ void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
 void NoticeLane::OnLateFrame() { PlaceToasts(); }
 
 void NoticeLane::PlaceToasts() const {
-  const IPopup* screen = PopupStack::Peek();
-  ToastRoom room = screen != nullptr ? screen->RoomForToasts() : ToastRoom{};
+  if (const IPopup* screen = PopupStack::Peek()) return PlaceOver(screen->RoomForToasts());
   for (const Toast& toast : _toasts) {
-    RectTransform& box = *toast.box;
-    if (screen != nullptr) {
-      if (!box.Object().ActiveInHierarchy()) continue;
-      box.SetFitLimits({}, {std::min(toast.widest, room.width), RectTransform::kUnbounded});
-      box.SetPivot(anchor::kTop);
-      box.SetAnchors(anchor::kCenter, anchor::kCenter);
-      box.SetAnchoredPosition(room.top);
-      room.top.y -= box.LaidOutSize().y + kit::kTightGap;
-    } else if (toast.place == ToastPlace::UnderPlate) {
-      PinInCorner(box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
+    if (toast.place == ToastPlace::UnderPlate) {
+      PinInCorner(*toast.box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
     } else {
-      PinInCorner(box, anchor::kTop, {0, -kUnderBanners}, kBannerWidth);
+      PinInCorner(*toast.box, anchor::kTop, {0, -kUnderBanners}, kBannerWidth);
+    }
+  }
+}
+
+void NoticeLane::PlaceOver(ToastRoom room) const {
+  const auto isShown = [](const Toast& toast) { return toast.box->Object().ActiveInHierarchy(); };
+  const auto last = std::ranges::find_if(_toasts.rbegin(), _toasts.rend(), isShown);
+  if (last == _toasts.rend()) return;
+  // Side by side, where the last one keeps at least half of the room, so that they stay out of the screen's tabs.
+  float taken = 0;
+  for (const Toast& toast : _toasts) {
+    if (isShown(toast) && &toast != &*last) taken += toast.box->LaidOutSize().x + kit::kTightGap;
+  }
+  const bool isRow = taken > 0 && room.width - taken >= room.width / 2;
+  Vec2 at = isRow ? room.top - Vec2{(taken + last->box->LaidOutSize().x) / 2, 0} : room.top;
+  for (const Toast& toast : _toasts) {
+    if (!isShown(toast)) continue;
+    RectTransform& box = *toast.box;
+    const float widest = std::min(toast.widest, isRow && &toast == &*last ? room.width - taken : room.width);
+    box.SetFitLimits({}, {widest, RectTransform::kUnbounded});
+    box.SetPivot(isRow ? anchor::kTopLeft : anchor::kTop);
+    box.SetAnchors(anchor::kCenter, anchor::kCenter);
+    box.SetAnchoredPosition(at);
+    if (isRow) {
+      at.x += box.LaidOutSize().x + kit::kTightGap;
+    } else {
+      at.y -= box.LaidOutSize().y + kit::kTightGap;
     }
   }
 }

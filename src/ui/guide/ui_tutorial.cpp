@@ -24,8 +24,10 @@ namespace {
 /// By BalloonPosition: how far the balloon stands from the target's middle, where 1 is just clear of the arrow.
 constexpr Vec2 BalloonPositions[] = {{0, 1},    {1, 0},      {0, -1},    {-1, 0},   {-0.5f, 1},
                                      {0.5f, 1}, {-0.5f, -1}, {0.5f, -1}, {1.4f, 0}, {-1.4f, 0}};
-/// Beyond the named sides: beside, over or under the target as far as the screen allows.
-constexpr Vec2 kAgainstTheEdges[] = {{-99, 0}, {99, 0}, {0, 99}, {0, -99}};
+/// Beyond the named sides: farther along above or below it, then beside, over or under the target as far as the screen
+/// allows.
+constexpr Vec2 kFartherOut[] = {{-1.5f, 1}, {1.5f, 1},   {-1.5f, -1}, {1.5f, -1}, {0, 2},  {0, -2}, {-1.5f, 2},
+                                {1.5f, 2},  {-1.5f, -2}, {1.5f, -2},  {-99, 0},   {99, 0}, {0, 99}, {0, -99}};
 constexpr float kRoomForArrow = 164;
 constexpr float kSkipOverhang = 52;
 constexpr float kArrowGap = 20;
@@ -183,10 +185,10 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
   const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
   const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
-  // The notices and the guide's card that show, unless the target is among them.
+  // The notices, the guide's card and the HUD's controls that show. One that holds the target counts by its other
+  // parts, which a balloon beside the target may still leave free.
   std::vector<Rect> readable;
   if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
-  std::erase_if(readable, [&target](const Rect& box) { return !box.Intersection(target).IsEmpty(); });
 
   const auto standing = [&](Vec2 offset) {
     const Vec2 wanted = target.Center() + offset * clearance;
@@ -207,11 +209,11 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
     return area;
   };
 
-  // Of the sides that cover the least, the asked one, then the named ones, then those against the screen's edges.
+  // Of the sides that cover the least, the asked one, then the named ones, then those farther out.
   Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
   float least = covered(chosen);
   for (const std::span<const Vec2> sides :
-       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kAgainstTheEdges}}) {
+       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
     for (const Vec2 offset : sides) {
       if (least == 0) break;
       const float cover = covered(offset);
