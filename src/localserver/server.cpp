@@ -91,7 +91,6 @@ struct Connection {
   Descriptor socket;
   std::string bytes;  ///< The head as far as it has come, and whatever of the body came with it.
   Clock::time_point deadline;
-  bool isOwn = false;      ///< Opened by this process, whose requests are the game's.
   bool isRefused = false;  ///< Only lingers, so that the client can read its refusal.
 };
 
@@ -379,28 +378,25 @@ struct Server::Listener {
     for (size_t count = 0; count < kAcceptsPerPass; ++count) {
       Descriptor socket(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
       if (socket.Fd() < 0) return;
-      // Another user's connection is closed unread, whatever the folder's mode lets through.
+      // Another process's connection is closed unread, another user's whatever the folder's mode lets through: no
+      // crowd of them takes a place, or more of the server's time than its closing.
       ucred peer{};
       socklen_t size = sizeof(peer);
-      if (getsockopt(socket.Fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) continue;
+      if (getsockopt(socket.Fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid() ||
+          peer.pid != getpid()) {
+        continue;
+      }
 
-      Connection connection{std::move(socket), {}, now + kHeadTime, peer.pid == getpid()};
+      Connection connection{std::move(socket), {}, now + kHeadTime};
       // A head that came with the connection, as the game's does, is dealt with at once.
       if (Advance(connection, true, now)) continue;
-      if (connections.size() >= kMaxConnections && !MakeRoom(connections, connection.isOwn)) continue;
+      // One that is only left to read its refusal makes room first, and then the oldest.
+      if (connections.size() >= kMaxConnections) {
+        const auto refused = std::ranges::find_if(connections, &Connection::isRefused);
+        connections.erase(refused != connections.end() ? refused : connections.begin());
+      }
       connections.push_back(std::move(connection));
     }
-  }
-
-  /// Drops one waiting connection for a new one: one that was refused goes first, then the oldest of another process,
-  /// and one of this process only for another of this process. False when the new one is the one to drop.
-  static bool MakeRoom(std::list<Connection>& connections, bool isOwn) {
-    auto dropped = std::ranges::find_if(connections, &Connection::isRefused);
-    if (dropped == connections.end()) dropped = std::ranges::find(connections, false, &Connection::isOwn);
-    if (dropped == connections.end() && isOwn) dropped = connections.begin();
-    if (dropped == connections.end()) return false;
-    connections.erase(dropped);
-    return true;
   }
 
   void HandOver(Connection connection) {

@@ -99,12 +99,12 @@ def progress(state):
     return int(amounts[PROMOTION_STONES])
 
 
-def arguments(description):
+def arguments(description, jobs=4):
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--build", type=lambda text: pathlib.Path(text).resolve(), default="build")
     parser.add_argument("--short", action="store_true", help="a few cases only, as ./test runs")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=jobs)
     parser.add_argument("--only", default="", help="run the cases whose name holds this text")
     return parser.parse_args()
 

@@ -244,23 +244,25 @@ TEST_F(ServerTest, ASlowClientHoldsNeitherRequestsNorTheQuit) {
   }
 }
 
-TEST_F(ServerTest, AnotherProcessesCrowdNeverPushesOutThisProcesssConnection) {
+TEST_F(ServerTest, AnotherProcessIsClosedUnreadAndItsCrowdPushesOutNothing) {
   // The game's client opens its connection and sends its head a little later.
   SocketClient own(server->SocketPath());
   const sockaddr_un address = AddressOf(server->SocketPath());
-  const std::string last = "GET /version HTTP/1.1\r\n\r\n";
+  const std::string request = VersionHead() + "Content-Length: 2\r\n\r\n{}";
   OtherProcess crowd([&] {
     for (int count = 0; count < 200; ++count) Connect(address);
-    // The server takes connections in order, so once this one is answered it has taken all the others.
+    // The server takes connections in order, so once this one is closed it has taken all the others.
     const int fd = Connect(address);
     char answer[16];
-    return fd >= 0 && send(fd, last.data(), last.size(), MSG_NOSIGNAL) > 0 && recv(fd, answer, sizeof(answer), 0) > 0
+    return fd >= 0 && send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0 &&
+                   recv(fd, answer, sizeof(answer), 0) <= 0
                ? 0
                : 1;
   });
-  ASSERT_EQ(crowd.Wait(), 0);
+  EXPECT_EQ(crowd.Wait(), 0) << "another process's request with the secret was answered";
+  EXPECT_EQ(handled, 0);
 
-  own.Send(VersionHead() + "Content-Length: 2\r\n\r\n{}");
+  own.Send(request);
   EXPECT_EQ(SocketClient::StatusOf(own.Answer()), 200);
 }
 
