@@ -33,3 +33,21 @@ run_tests() {
   shift
   ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 }
+
+# run_tests_past_tracer_crashes FOLDER [CTEST OPTION...]
+# On a busy machine LeakSanitizer's own tracer now and then crashes while it stops the threads of a test that has
+# passed, and says "LeakSanitizer has encountered a fatal error". When every failed test says so in its own output,
+# those tests are run once more; any other failure stands, and so does one that fails again.
+run_tests_past_tracer_crashes() {
+  local folder=$1 report failed
+  shift
+  report="$(realpath "$folder")/Testing/last-run.xml"
+  failed="$folder/Testing/Temporary/LastTestsFailed.log"
+  mkdir -p "$(dirname "$report")"
+  rm -f "$report" "$failed"
+  # The message comes last, so a long output loses its middle rather than its end.
+  run_tests "$folder" --output-junit "$report" --test-output-truncation middle "$@" && return 0
+  python3 -B tools/tracer_crashes.py "$report" "$failed" || return 1
+  echo "LeakSanitizer's tracer failed in those tests alone; running them once more"
+  run_tests "$folder" --rerun-failed "$@"
+}

@@ -8,6 +8,7 @@
 #include "devtools/number_input.h"
 #include "engine/core/numeric.h"
 #include "framework/debug.h"
+#include "framework/inhouse/enum_utils.h"
 #include "framework/refresh_event.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_extension.h"
@@ -41,6 +42,19 @@ bool Parse(std::string_view text, eDataType& value) {
   }
   if (!HasFlag(eDataType::ALL, parts)) return false;
   value = parts;
+  return true;
+}
+
+/// A position in the guide chain, or the name of a task's kind for the first task of that kind, so that a script names
+/// the task it needs wherever the chain puts it.
+bool ParseGuide(std::string_view text, int& value) {
+  if (Parse(text, value)) return true;
+  const std::optional<Enum_GuideType> type = EnumUtils::TryParse<Enum_GuideType>(text);
+  if (!type) return false;
+  const std::vector<SpecGuideQuest>& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const auto task = std::ranges::find(chain, *type, &SpecGuideQuest::type);
+  if (task == chain.end()) return false;
+  value = static_cast<int>(task - chain.begin());
   return true;
 }
 
@@ -114,6 +128,9 @@ bool DebugOptions::Apply(std::string_view member, std::string_view value) {
       (this->*target)();
       return true;
     } else {
+      if constexpr (std::is_same_v<decltype(target), int DebugOptions::*>) {
+        if (target == &DebugOptions::Guide) return ParseGuide(value, Guide);
+      }
       return Parse(value, this->*target);
     }
   };
@@ -154,8 +171,7 @@ void DebugOptions::MoveStage() {
 
 void DebugOptions::ResetGuide() {
   std::ranges::fill(PlayerDataManager::GachaData().GachaCount, 0);
-  PlayerDataManager::GuideData().CurrentGuideIndex = std::max(Guide, 0);
-  PlayerDataManager::GuideData().CurrentProgress = 0;
+  PlayerDataManager::GuideData().MoveTo(std::max(Guide, 0));
   if (GuideManager* guides = GuideManager::TryGetInstance()) guides->TryStartGuide(false);
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);
 }
@@ -163,7 +179,7 @@ void DebugOptions::ResetGuide() {
 void DebugOptions::CompleteGuide() {
   if (GuideManager* guides = GuideManager::TryGetInstance()) guides->StopGuide();
   GuideData& guide = PlayerDataManager::GuideData();
-  guide.CurrentGuideIndex = std::numeric_limits<int>::max();
+  guide.MoveTo(std::numeric_limits<int>::max());
   guide.IntroWatched = true;
   StartStage(StageData::ClampToTable(PlayerDataManager::StageData().HighestStageLevel));
   RefreshEvent::Trigger(Enum_RefreshEventType::Guide);

@@ -125,7 +125,6 @@ void BuildNotices() {
   notices.Part<UI_Popup_OfflineReward>();
 
   const kit::Node toasts = kit::MakeCanvas("Toasts", kit::Layer::Toasts).With<NoticeLane>();
-  toasts.Part<UI_ContentUnlock>();
   toasts.Part<UI_Toast_PlayerPower>();
   toasts.Part<UI_Toast_RuneResult>();
   toasts.Part<UI_Toast_Message>();
@@ -133,6 +132,7 @@ void BuildNotices() {
 
   // The fight's banners stay behind whatever screen the player is busy with.
   const kit::Node banners = kit::MakeCanvas("Banners", kit::Layer::Banners);
+  banners.Part<UI_ContentUnlock>();
   banners.Part<UI_Toast_Levelup>();
   banners.Part<UI_Toast_StageAlert>();
   banners.Part<UI_Toast_StageClear>();

@@ -80,7 +80,8 @@ TEST(LongHostTest, TurnsARealMouseAndKeyboardIntoInputAndASignalIntoAnOrderlyEnd
   });
   Engine::OnPause().Add([&](bool isPaused) { seen.push_back(isPaused ? "pause" : "resume"); });
   Engine::OnQuit().Add([&] { seen.push_back("quit"); });
-  xdotool("windowfocus --sync windowsize --sync 1024 512");
+  // The window shows with its first picture, which the host paints once it runs.
+  std::system("xdotool search --sync --onlyvisible --name HostTest windowfocus --sync windowsize --sync 1024 512 &");
   host.Run();
 
   EXPECT_THAT(
@@ -116,6 +117,8 @@ TEST(HostTest, KeepsToTheTargetFrameRateAndPlaysNothingWhileMinimised) {
     });
   });
   Time::SetTargetFrameRate(20);
+  // The window shows with its first picture, which the host paints once it runs.
+  std::system("xdotool search --sync --onlyvisible --name HostTest windowfocus --sync windowsize --sync 1024 512 &");
   host.Run();
   EXPECT_THAT(framesAtPauseAndResume, ElementsAre(5, 5, 6));
 }

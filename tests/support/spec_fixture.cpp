@@ -41,11 +41,16 @@ void LoadTexts(std::vector<LocalizationData> rows) {
   SpecDataManager::Instance().SetLocalization({std::move(rows), std::vector<LocalizationData>()});
 }
 
+ServerSpecData ShippedTables() {
+  const json versions = json::parse(ReadContentFile("versions.json"));
+  return ServerSpecDataContainer::Parse(ReadContentFile(fmt::format("spec_data_{}.json", versions.value("spec", 0))))
+      .spec_data;
+}
+
 void LoadShippedContent() {
   const json versions = json::parse(ReadContentFile("versions.json"));
-  const std::string tables = ReadContentFile(fmt::format("spec_data_{}.json", versions.value("spec", 0)));
   const std::string texts = ReadContentFile(fmt::format("spec_language_{}.json", versions.value("language", 0)));
-  SpecDataManager::Instance().SetSpecData(ServerSpecDataContainer::Parse(tables));
+  SpecDataManager::Instance().SetSpecData({ShippedTables()});
   SpecDataManager::Instance().SetLocalization(ServerLocalizationContainer::Parse(texts));
 }
 

@@ -17,6 +17,9 @@ void LoadSpec(std::string_view tables);
 /// Sets a text document of `{key, Korean, English}` rows. Without one every key reads as itself.
 void LoadTexts(std::vector<LocalizationData> rows);
 
+/// The tables that the game ships with.
+ServerSpecData ShippedTables();
+
 /// Sets the tables and texts that the game ships with. Tests of rules use numbers of their own instead.
 void LoadShippedContent();
 

@@ -27,6 +27,8 @@ FAULTS = (
     ("content/texts/z.txt", "Stage_0|a|가", r"z.txt:1: Stage_0 is already at"),
     ("content/texts/z.txt", "A|{0}|{1}", r"z.txt:1: A: the placeholders"),
     ("content/texts/z.txt", "A|🐉|가", r"z.txt:1: the font cannot draw"),
+    ("content/texts/z.txt", "UIPopup_Z|Sure?|정말 할까요?", r"z.txt:1: UIPopup_Z: a dialog speaks formally"),
+    ("content/texts/z.txt", "UIPopup_Z|Stays.|남아요.\\n됩니다.", r"z.txt:1: UIPopup_Z: a dialog speaks formally"),
 )
 
 

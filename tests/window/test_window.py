@@ -10,6 +10,8 @@ import time
 import unittest
 from pathlib import Path
 
+from PIL import ImageGrab
+
 BUILD = Path(sys.argv.pop(1))
 PATIENCE_SECONDS = 120
 WINDOW_SIZE = (1000, 700)
@@ -89,6 +91,24 @@ class RealWindow(unittest.TestCase):
             pause *= 1.3
         self.assertIsNotNone(game.poll(), "the game never quit")
         self.assert_ends(game, 0)
+
+    def test_the_window_opens_on_its_whole_first_picture(self):
+        """A window that showed before its pictures had come would flash: black, then a text over black into which
+        they fade. So from the launch on, nothing on a white screen may be mostly black, and the picture must come."""
+        command = "Xvfb -displayfd 1 -noreset -wr -screen 0 1600x900x24".split()
+        server = self.start(*command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        display = self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        game = self.start_game()
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        seen = 0
+        while seen < 20 and time.monotonic() < deadline:
+            self.assertIsNone(game.poll(), "the game ended before its window showed")
+            histogram = ImageGrab.grab(xdisplay=display).convert("L").histogram()
+            dark, white = sum(histogram[:16]) / sum(histogram), histogram[255] / sum(histogram)
+            # The window takes two thirds of the screen.
+            self.assertLess(dark, 0.4, "the window shows black")
+            seen += white < 0.5
+        self.assertEqual(seen, 20, "the window never showed")
 
     def test_signals_end_it_cleanly_and_a_second_copy_is_turned_away(self):
         for number in (signal.SIGTERM, signal.SIGINT):

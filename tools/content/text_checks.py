@@ -16,6 +16,10 @@ LOOKUP = re.compile(r'(?:Localize::GetString(?:Format)?\(|SetLocalizeText\([^,;"
 NAMED_LIKE_A_KEY = re.compile(r'"((?:UI[A-Z_]|PlayerPower|Dialouge_)(?:\w*[A-Za-z0-9])?)"')
 # Objects bear the names of their classes, and those are no keys.
 CLASS_NAME = re.compile(r"\bclass (UI\w+)")
+# The titles, texts and buttons of a dialog speak to the player formally, as the screens do: no sentence of theirs ends
+# as talk does ("-요"), which the tutorial's characters keep for themselves.
+DIALOG = re.compile(r"UIPopup_\w+|UI_OK|UI_Cancel|\w+_Warning(_Desc)?")
+TALK = re.compile(r"요[.!?]*(?:\s|$)")
 
 
 def check_texts(root, texts, tables, schema, report):
@@ -26,6 +30,8 @@ def check_texts(root, texts, tables, schema, report):
         report.expect(english == korean, text.origin, f"{key}: the placeholders of the two languages differ")
         for placeholder in english | korean:
             report.expect(re.fullmatch(r"\{\d+(:.+)?\}", placeholder), text.origin, f"{key}: unknown {placeholder}")
+        if DIALOG.fullmatch(key):
+            report.expect(not TALK.search(text.kr), text.origin, f"{key}: a dialog speaks formally, not as talk does")
     _check_glyphs(texts, report)
 
 

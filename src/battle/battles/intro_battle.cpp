@@ -15,7 +15,6 @@
 #include "battle/presentation/presets.h"
 #include "engine/async/waits.h"
 #include "framework/format.h"
-#include "framework/sound_manager.h"
 #include "gamedata/ports/analytics_port.h"
 #include "gamedata/save/guide_data.h"
 #include "gamedata/save/player_data_manager.h"
@@ -121,7 +120,6 @@ Task<> IntroBattle::Fight() {
   BattleManager::Instance().StartBattle();
   co_await WaitSeconds(5);
   StartSequence(introMonsterObject->PlayAttackAnim(1));
-  SoundManager::Instance().PlaySound("raxen_sfx_dragon_breath");
   BlackoutManager::Instance().PlayBlackOut(*blackoutPreset);
   IntroUi().FadeOutHud(blackoutPreset->BlackoutDelay, blackoutPreset->FadeInTime);
   co_await WaitSeconds(2);

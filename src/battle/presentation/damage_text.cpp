@@ -1,10 +1,9 @@
 #include "battle/presentation/damage_text.h"
 
 #include <algorithm>
-#include <vector>
+#include <limits>
 
 #include "battle/presentation/stagecraft.h"
-#include "engine/platform/time.h"
 #include "engine/tween/animator.h"
 #include "engine/widgets/world_canvas.h"
 #include "framework/debug.h"
@@ -19,8 +18,6 @@ constexpr float kMonsterRise = 2;
 /// How many numbers stand one above the other at most, and the room between two, in world units.
 constexpr int kTallestStack = 3;
 constexpr float kStackGap = 0.06f;
-/// Blows on the hero within this many seconds of game time show as one number.
-constexpr double kHeroMergeTime = 0.3;
 /// A text's size in units to a world unit.
 constexpr float kTextUnits = 100;
 
@@ -63,16 +60,10 @@ Rect DamageText::Footprint() const {
   return {middle - half, middle + half};
 }
 
-void DamageText::Merge(double damage) {
-  _damage += damage;
-  _damageText->SetText(DoubleExtension::ToDamageString(_damage));
-}
-
 void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType) {
   InitComponent();
   SetPosition(position.XY());
   Lift(0);
-  _damage = damage;
   _order = NextNumberOrder();
   _damageText->SetSorting(SortingLayer::WorldUi, _order);
   _damageText->SetText(DoubleExtension::ToDamageString(damage));
@@ -81,6 +72,8 @@ void DamageText::ShowAt(Vec3 position, double damage, Enum_DamageType damageType
   _animator->Play(_animationName);
 }
 
+// Every kind names a state, even where a kind could keep the one that it holds: a pooled number that kept it would wear
+// the style of whatever blow it showed before.
 void DamageText::SetAnimationName(Enum_DamageType damageType) {
   switch (damageType) {
     using enum Enum_DamageType;
@@ -110,15 +103,10 @@ void DamageText::SetAnimationName(Enum_DamageType damageType) {
 void DamageTextFactory::OnAttach() { m_ObjectPrefabToPool = AddDamageText; }
 
 void DamageTextFactory::Show(Vec3 startPosition, float height, float width, double damage, Enum_DamageType damageType) {
-  const bool isFresh =
-      _heroNumber && _heroNumber->IsActiveAndEnabled() && Time::Now() - _heroNumberSince < kHeroMergeTime;
-  if (isFresh) return _heroNumber->Merge(damage);
-  DamageText* number = GetPooledObject();
-  if (number == nullptr) return;
-  number->Show(startPosition, height, width, damage, damageType, _useRandomPosition);
-  if (!Spread(*number)) return;
-  _heroNumber = number;
-  _heroNumberSince = Time::Now();
+  if (DamageText* number = GetPooledObject()) {
+    number->Show(startPosition, height, width, damage, damageType, _useRandomPosition);
+    Spread(*number);
+  }
 }
 
 void DamageTextFactory::Show(Vec3 position, double damage, Enum_DamageType damageType) {
@@ -128,39 +116,39 @@ void DamageTextFactory::Show(Vec3 position, double damage, Enum_DamageType damag
   }
 }
 
-bool DamageTextFactory::Spread(DamageText& number) {
-  std::vector<DamageText*> others;
+void DamageTextFactory::Spread(DamageText& number) {
+  _others.clear();
   for (DamageText* other : m_PooledObjects) {
-    if (other != &number && other->IsActiveAndEnabled()) others.push_back(other);
+    if (other != &number && other->IsActiveAndEnabled()) _others.push_back(other);
   }
   const auto footprint = [](const DamageText* other) { return other->Footprint().Grown(kStackGap / 2); };
 
   // The number rests on the ground of its place, or on top of another.
   const Rect landing = footprint(&number);
-  std::vector<float> lifts = {0};
-  for (const DamageText* other : others) {
-    const float top = footprint(other).max.y;
-    if (top > landing.min.y) lifts.push_back(top - landing.min.y);
-  }
-  std::ranges::sort(lifts);
   const float highest = static_cast<float>(kTallestStack - 1) * landing.Height();
-  for (const float lift : lifts) {
-    if (lift > highest) break;
-    const Rect there = Shifted(landing, lift);
-    if (std::ranges::none_of(others, [&](const DamageText* other) { return Overlap(there, footprint(other)); })) {
-      number.Lift(lift);
-      return true;
+  const Rect column{landing.min, landing.max + Vec2{0, highest}};
+  while (true) {
+    _lifts.assign(1, 0);
+    for (const DamageText* other : _others) {
+      const float top = footprint(other).max.y;
+      if (top > landing.min.y && top - landing.min.y <= highest) _lifts.push_back(top - landing.min.y);
     }
-  }
+    std::ranges::sort(_lifts);
+    for (const float lift : _lifts) {
+      const Rect there = Shifted(landing, lift);
+      if (std::ranges::none_of(_others, [&](const DamageText* other) { return Overlap(there, footprint(other)); })) {
+        number.Lift(lift);
+        return;
+      }
+    }
 
-  // The column is full: the newest number on the ground of the place counts this blow too.
-  DamageText* newest = nullptr;
-  for (DamageText* other : others) {
-    if (Overlap(landing, footprint(other)) && (newest == nullptr || other->Order() > newest->Order())) newest = other;
+    // The column is full: its oldest number goes.
+    const auto oldest = std::ranges::min_element(_others, {}, [&](const DamageText* other) {
+      return Overlap(column, footprint(other)) ? other->Order() : std::numeric_limits<int>::max();
+    });
+    (*oldest)->Hide();
+    _others.erase(oldest);
   }
-  if (newest != nullptr) newest->Merge(number.Damage());
-  number.Hide();
-  return false;
 }
 
 }  // namespace raxen

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "battle/characters/damage_type.h"
 #include "framework/object_pool.h"
@@ -31,9 +32,6 @@ class DamageText final : public GameBehaviour {
 
   /// Where the figures are drawn now, in the world.
   Rect Footprint() const;
-  /// Counts one more blow in the same number.
-  void Merge(double damage);
-  double Damage() const { return _damage; }
   /// Later numbers are drawn over earlier ones.
   int Order() const { return _order; }
 
@@ -47,7 +45,6 @@ class DamageText final : public GameBehaviour {
   void ShowAt(Vec3 position, double damage, Enum_DamageType damageType);
 
   std::string_view _animationName = "NormalDamageTextAnim";
-  double _damage = 0;
   int _order = 0;
   Animator* _animator = nullptr;
   WorldText* _damageText = nullptr;
@@ -65,15 +62,14 @@ class DamageTextFactory final : public ObjectPool<DamageTextFactory, DamageText>
  private:
   void OnAttach() override;
 
-  /// Lifts a number that has just landed to the lowest place where it touches no other. When the column there is full,
-  /// the newest number at its foot counts the blow instead, and this one hides: then it returns false.
-  bool Spread(DamageText& number);
+  /// Lifts a number that has just landed to the lowest place where it touches no other, at most a column of three
+  /// high. While the column is full, the oldest number in it hides to make room.
+  void Spread(DamageText& number);
 
   bool _useRandomPosition = true;
-
-  // Blows that reach the hero together are counted in one number.
-  Handle<DamageText> _heroNumber;
-  double _heroNumberSince = 0;
+  // The other numbers shown, kept to spare an allocation at every blow.
+  std::vector<DamageText*> _others;
+  std::vector<float> _lifts;
 };
 
 }  // namespace raxen

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
@@ -46,6 +47,8 @@ struct Window::Parts {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  /// A desktop window waits hidden for its first picture.
+  bool isWaitingToShow = false;
   std::optional<Gpu> gpu;
   std::optional<FramePainter> painter;
 };
@@ -69,7 +72,9 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  const Uint32 flags = SDL_WINDOW_OPENGL | (onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  // A desktop window shows once its first picture is whole: see Present.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (onDesktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   _parts->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     static_cast<int>(size.x), static_cast<int>(size.y), flags);
   if (_parts->window == nullptr) Fail("cannot open a window");
@@ -78,8 +83,7 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   SDL_GL_SetSwapInterval(onDesktop ? 1 : 0);
   if (onDesktop) Device::DetectDisplay();
   _parts->painter.emplace(_parts->gpu.emplace());
-  // A window that someone watches should not stall while a picture is read; a screenshot must show it whole.
-  if (onDesktop) _parts->gpu->SetLoading(Gpu::Loading::InBackground);
+  _parts->isWaitingToShow = onDesktop;
 }
 
 Window::~Window() = default;
@@ -118,7 +122,17 @@ void Window::SavePng(const std::string& path) const {
   if (IMG_SavePNG(image.get(), path.c_str()) != 0) Fail(path);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_parts->window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_parts->window);
+  if (!std::exchange(_parts->isWaitingToShow, false)) return;
+  // The first picture waited for all that it shows, so the window opens on it rather than on a text over black that
+  // its pictures fade into. From then on a window that someone watches should not stall while a picture is read (a
+  // screenshot must still show it whole). The picture is painted again for the window that has just been mapped.
+  _parts->gpu->SetLoading(Gpu::Loading::InBackground);
+  SDL_ShowWindow(_parts->window);
+  Paint();
+  SDL_GL_SwapWindow(_parts->window);
+}
 
 }  // namespace raxen
 

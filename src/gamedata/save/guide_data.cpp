@@ -11,6 +11,7 @@
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/reward_manager.h"
 #include "gamedata/save/save_archive.h"
+#include "gamedata/save/save_ledger.h"
 #include "gamedata/spec/spec_data_manager.h"
 
 namespace raxen {
@@ -44,9 +45,27 @@ void GuideData::Describe(SaveArchive& archive) {
   STORED(CurrentGuideIndex);
   STORED(CurrentProgress);
   STORED(_adWatch);
+  if (archive.IsReading()) {
+    _hasChain = STORED(GuideChain);
+  } else if (_hasChain) {
+    STORED(GuideChain);
+  }
+  // Until it is loaded, a part read without a chain is written as the build before wrote it, so that the save ledger
+  // still knows it for one that this device sent.
+  if (_hasChain) STORED(DoneAhead);
 }
 
-void GuideData::Initialize() { CurrentGuideIndex = std::max(CurrentGuideIndex, 0); }
+void GuideData::Initialize() {
+  // A fresh part has no chain yet, and the start of none is the start of any.
+  if (!_hasChain) GuideChain = ChainBeforeRecords(SaveLedger::Stamp(ToStorageKey(DataType())));
+  _hasChain = true;
+  std::vector<GuideTask> today = TasksOf(Chain());
+  GuidePlace place = CarryOver({CurrentGuideIndex, CurrentProgress, DoneAhead}, GuideChain, today);
+  GuideChain = std::move(today);
+  CurrentGuideIndex = place.index;
+  CurrentProgress = place.progress;
+  DoneAhead = std::move(place.doneAhead);
+}
 
 const SpecGuideQuest* GuideData::CurrentGuide() const {
   return IsAllGuideFinish() ? nullptr : &Chain().at(CurrentGuideIndex);
@@ -55,9 +74,10 @@ const SpecGuideQuest* GuideData::CurrentGuide() const {
 bool GuideData::IsAllGuideFinish() const { return CurrentGuideIndex >= CountOf(Chain()); }
 
 bool GuideData::IsClear(Enum_GuideType type) const {
-  const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const auto& chain = Chain();
   const auto first = std::ranges::find(chain, type, &SpecGuideQuest::type);
-  return first == chain.end() || first - chain.begin() < CurrentGuideIndex;
+  const int at = static_cast<int>(first - chain.begin());
+  return first == chain.end() || at < CurrentGuideIndex || std::ranges::binary_search(DoneAhead, at);
 }
 
 void GuideData::ProgressGuide(Enum_GuideType guideType, int count) {
@@ -134,7 +154,17 @@ bool GuideData::TryClearGuide() {
 
   ++CurrentGuideIndex;
   CurrentProgress = 0;
+  while (!DoneAhead.empty() && DoneAhead.front() <= CurrentGuideIndex) {
+    if (DoneAhead.front() == CurrentGuideIndex) ++CurrentGuideIndex;
+    DoneAhead.erase(DoneAhead.begin());
+  }
   return true;
+}
+
+void GuideData::MoveTo(int index) {
+  CurrentGuideIndex = index;
+  CurrentProgress = 0;
+  DoneAhead.clear();
 }
 
 void GuideData::TrySendHbxProgress() const {

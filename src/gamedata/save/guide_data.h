@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "gamedata/save/guide_chain.h"
 #include "gamedata/save/save_data_base.h"
 
 namespace raxen {
@@ -26,22 +29,32 @@ class GuideData final : public SaveDataBase {
   int GetProgress() const;
   bool IsEnableClear() const;
 
-  /// Pays the current task, if it is done, and moves on to the next.
+  /// Pays the current task, if it is done, and moves on to the next that is not done yet.
   bool TryClearGuide();
 
   /// Reports the current task if it is one of the chain's milestones.
   void TrySendHbxProgress() const;
   void OnAdWatch() { _adWatch = true; }
 
+  /// Moves to a task of the chain as if every one before it were claimed and none after it.
+  void MoveTo(int index);
+
   bool IntroWatched = false;
   int CurrentGuideIndex = 0;
   int CurrentProgress = 0;
+  /// The chain that the positions count in. Loading a part written on another chain than today's carries its place
+  /// over; a part stored without one counts in ChainBeforeRecords, and is stored again without one until it is loaded.
+  std::vector<GuideTask> GuideChain;
+  /// Positions after the current task whose tasks are done already; the chain passes over them.
+  std::vector<int> DoneAhead;
 
  protected:
   eDataType DataType() const override { return eDataType::GUIDE; }
 
  private:
   bool _adWatch = false;
+  /// False for a part read without a chain, which its time stamp in the save ledger names when it is loaded.
+  bool _hasChain = true;
 };
 
 }  // namespace raxen

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-/// Inside `Describe(SaveArchive& archive)`: stores a member under its own name.
+/// Inside `Describe(SaveArchive& archive)`: stores a member under its own name. In reading, false when it is absent.
 #define STORED(member) archive.Member(#member, member)
 
 namespace raxen {
@@ -45,11 +45,13 @@ class SaveArchive {
 
   virtual bool IsReading() const = 0;
 
+  /// False, and the value untouched, when there is nothing to read.
   template <class T>
-  void Member(const char* name, T& value) {
-    if (!EnterMember(name)) return;
+  bool Member(const char* name, T& value) {
+    if (!EnterMember(name)) return false;
     Transfer(value);
     Leave();
+    return true;
   }
 
  protected:

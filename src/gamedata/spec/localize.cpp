@@ -51,9 +51,11 @@ void Localize::SetLanguage(int language) {
 
 Signal<>& Localize::OnLanguageChange() { return PerRun<LanguageState>().onLanguageChange; }
 
-std::string Localize::GetString(std::string_view key) {
+std::string Localize::GetString(std::string_view key) { return std::string(Find(key)); }
+
+std::string_view Localize::Find(std::string_view key) {
   const LocalizationData* row = SpecDataManager::Instance().GetLocalizedText(key);
-  if (!row) return std::string(key);
+  if (!row) return key;
   return Language() == kKorean ? row->kr : row->en;
 }
 

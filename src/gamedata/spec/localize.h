@@ -41,7 +41,8 @@ class Localize {
   /// The font of the device's language, not of the chosen one. Null when its asset is missing.
   static const Font* GetFont();
 
-  static void SetLocalizeText(TextBlock& text, std::string_view localizeKey) { Show(text, GetString(localizeKey)); }
+  /// Copies nothing, so that a text shown again as it stands costs no allocation.
+  static void SetLocalizeText(TextBlock& text, std::string_view localizeKey) { Show(text, Find(localizeKey)); }
 
   template <class... Args>
   static void SetLocalizeText(TextBlock& text, std::string_view localizeKey, const Args&... args) {
@@ -51,6 +52,8 @@ class Localize {
   static void SetLocalizeFont(TextBlock& text);
 
  private:
+  /// The key's text in the chosen language, held by the text document; or else the key itself.
+  static std::string_view Find(std::string_view key);
   static void Show(TextBlock& text, std::string_view words);
 };
 

@@ -18,24 +18,57 @@ constexpr float kUnderPlate = 158;
 constexpr float kPlateWidth = 462;
 constexpr float kUnderGuide = 376;
 constexpr float kGuideWidth = 500;
+/// The power toast is at most this high, and the item notices under it start 380 below the top.
+constexpr float kUnderPower = kUnderPlate + 112;
+constexpr float kBandStep = NoticeLane::kBandHeight + kit::kTightGap;
+constexpr float kUnderBanners = kBannerTop + 2 * kBandStep;
 
 void PinInCorner(RectTransform& box, Vec2 point, Vec2 position, float widest) {
   box.SetFitLimits({}, {widest, RectTransform::kUnbounded});
   box.Pin(point, position, box.Size());
 }
 
-}  // namespace
-
-kit::Node NoticeLane::PlaceBanner(kit::Node box, float width) {
-  if (width > 0) return box.Width(width).At(anchor::kTop, 0, -kBannerTop);
-  RectTransform& rect = box.At(anchor::kTop, 0, -kBannerTop).Transform();
+kit::Node AcrossTheMiddle(kit::Node box, float top) {
+  RectTransform& rect = box.At(anchor::kTop, 0, -top).Transform();
   rect.SetFitsContent(false, false);
   rect.SetAnchors({0, 1}, {1, 1});
   rect.SetSize({-2 * kBannerSide, rect.Size().y});
   return box;
 }
 
+}  // namespace
+
+kit::Node NoticeLane::PlaceBanner(kit::Node box, BannerPlace place) {
+  Instance().KeepReadable(box.Transform(), true);
+  switch (place) {
+    case BannerPlace::Battle:
+      return AcrossTheMiddle(box, kBannerTop);
+    case BannerPlace::StageClear:
+      return AcrossTheMiddle(box, kBannerTop + kBandStep);
+    case BannerPlace::LevelUp:
+      return box.Width(kPlateWidth).At(anchor::kTopLeft, kit::kMargin, -kUnderPower);
+    case BannerPlace::ContentUnlock:
+      return box.Width(kGuideWidth).At(anchor::kTopRight, -kit::kMargin, -kUnderGuide);
+  }
+  return box;
+}
+
+std::vector<Rect> NoticeLane::ShownBoxes() const {
+  const bool isScreenOpen = PopupStack::Count() > 0;
+  std::vector<Rect> boxes;
+  for (const Readable& each : _readable) {
+    const bool isShown = each.box && each.box->Object().ActiveInHierarchy() && !(each.isBehindScreens && isScreenOpen);
+    if (isShown) boxes.push_back(each.box->CanvasRect());
+  }
+  return boxes;
+}
+
+void NoticeLane::KeepReadable(RectTransform& box, bool isBehindScreens) {
+  _readable.push_back({&box, isBehindScreens});
+}
+
 void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
+  KeepReadable(box, false);
   box.SetIgnoresLayout(true);
   box.SetFitsContent(true, true);
   box.SetSize({});
@@ -43,39 +76,7 @@ void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
   PlaceToasts();
 }
 
-void NoticeLane::ShowInTurn(SceneObject& banner, Action show) {
-  const bool isShowingItself = _showing == &banner && banner.ActiveSelf();
-  const bool isFree = (!_showing || !_showing->ActiveSelf()) && _waiting.empty();
-  if (isShowingItself || isFree) {
-    _showing = &banner;
-    return show();
-  }
-  const auto turn = std::ranges::find(_waiting, &banner, [](const Turn& each) { return each.banner.Get(); });
-  if (turn != _waiting.end()) {
-    turn->show = std::move(show);
-  } else {
-    _waiting.push_back({&banner, std::move(show)});
-  }
-}
-
-void NoticeLane::Withdraw(const SceneObject& banner) {
-  std::erase_if(_waiting, [&banner](const Turn& each) { return each.banner == &banner; });
-}
-
-bool NoticeLane::IsWaiting(const SceneObject& banner) const {
-  return std::ranges::any_of(_waiting, [&banner](const Turn& each) { return each.banner == &banner; });
-}
-
-void NoticeLane::OnLateFrame() {
-  PlaceToasts();
-  while ((!_showing || !_showing->ActiveSelf()) && !_waiting.empty()) {
-    Turn next = std::move(_waiting.front());
-    _waiting.pop_front();
-    if (!next.banner) continue;
-    _showing = next.banner;
-    next.show();
-  }
-}
+void NoticeLane::OnLateFrame() { PlaceToasts(); }
 
 void NoticeLane::PlaceToasts() const {
   const IPopup* screen = PopupStack::Peek();
@@ -92,7 +93,7 @@ void NoticeLane::PlaceToasts() const {
     } else if (toast.place == ToastPlace::UnderPlate) {
       PinInCorner(box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
     } else {
-      PinInCorner(box, anchor::kTopRight, {-kit::kMargin, -kUnderGuide}, kGuideWidth);
+      PinInCorner(box, anchor::kTop, {0, -kUnderBanners}, kBannerWidth);
     }
   }
 }

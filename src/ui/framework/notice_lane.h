@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/math.h"
+
 #include "framework/singleton_behaviour.h"
 #include "ui/kit/node_fwd.h"
 
@@ -15,35 +15,47 @@ class RectTransform;
 enum class ToastPlace {
   /// Under the hero's plate, beside the power that it speaks of.
   UnderPlate,
-  /// Under the guide's card, whose tasks most messages are about.
-  UnderGuide,
+  /// In the middle, under the places of the banners.
+  UnderBanners,
 };
 
-/// Gives every toast and banner a place of its own, clear of the HUD's controls and texts and of one another, and lets
-/// banners that meet take their turns.
+/// Where a banner shows over the fight. Each has a place of its own, so that banners that meet all show at once.
+enum class BannerPlace {
+  /// Across the middle, under the fight's bars: the battle's start and end.
+  Battle,
+  /// Across the middle, under the battle's banner: a cleared stage.
+  StageClear,
+  /// Under the hero's power, which is under his level.
+  LevelUp,
+  /// Under the guide's card: what has just opened.
+  ContentUnlock,
+};
+
+/// Gives every toast and banner a place of its own, clear of the HUD's controls and texts and of one another.
 ///
-/// Banners show under the fight's bars, between the hero's plate and the guide's card. Each toast has a corner of its
-/// own over the fight; while a screen is open the HUD is behind it, so the toasts gather one under the other where the
-/// screen leaves room for them, the middle of its header as a rule.
+/// The banners of the fight and the message toast stand one under the other in the middle, between the hero's plate
+/// and the guide's card; the level-up banner under the power toast, the content-unlock banner under the guide's card.
+/// While a screen is open the HUD is behind it, so the toasts gather one under the other where the screen leaves room
+/// for them, the middle of its header as a rule.
 class NoticeLane final : public SingletonBehaviour<NoticeLane> {
  public:
-  /// The width of the banners' place on the narrowest screen.
+  /// The width of the middle places on the narrowest screen.
   static constexpr float kBannerWidth = 840;
+  /// The height of the bands across the middle.
+  static constexpr float kBandHeight = 150;
 
-  /// Lays `box` out at the top of the banners' place: in its middle, `width` wide, or else as wide as the place and
-  /// as high as it was.
-  static kit::Node PlaceBanner(kit::Node box, float width = 0);
+  /// Lays `box` out in its place: across the middle as high as it was, or as wide as the corner.
+  static kit::Node PlaceBanner(kit::Node box, BannerPlace place);
+
+  /// The boxes of the toasts and banners, and of what else has asked to be kept readable, that show now: a tutorial's
+  /// balloon stands clear of them.
+  std::vector<Rect> ShownBoxes() const;
+  /// Asks that `box` be kept readable whenever it shows, as the guide's card, which a screen hides.
+  void KeepReadable(RectTransform& box, bool isBehindScreens);
 
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It
   /// is as large as its content, and at most `widest` wide over a screen.
   void AddToast(RectTransform& box, ToastPlace place, float widest);
-
-  /// Runs `show` now if no other banner is showing, and else once the banners before this one have gone. A banner that
-  /// is waiting already keeps its turn and shows what it was asked last.
-  void ShowInTurn(SceneObject& banner, Action show);
-  /// Takes a waiting banner out of the line.
-  void Withdraw(const SceneObject& banner);
-  bool IsWaiting(const SceneObject& banner) const;
 
  private:
   struct Toast {
@@ -51,17 +63,17 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
     ToastPlace place;
     float widest;
   };
-  struct Turn {
-    Handle<SceneObject> banner;
-    Action show;
-  };
 
   void OnLateFrame() override;
   void PlaceToasts() const;
 
   std::vector<Toast> _toasts;
-  std::deque<Turn> _waiting;
-  Handle<SceneObject> _showing;
+  struct Readable {
+    Handle<RectTransform> box;
+    bool isBehindScreens;
+  };
+
+  std::vector<Readable> _readable;
 };
 
 }  // namespace raxen

@@ -22,12 +22,13 @@ void UI_Popup_OK::OpenCurrencyNotEnough() {
   Open(Localize::GetString("UIPopup_Currency_Warning_Title"), Localize::GetString("UIPopup_Currency_Warning_Desc"));
 }
 
+// Both actions are cleared before the answer runs, and the dialog closes only when the answer asked no next question:
+// clearing or closing after it would take away the question that it has just asked.
 void UI_Popup_OK::Answer(Action action) {
   m_OKAction = nullptr;
   m_CancelAction = nullptr;
   _isAnswered = true;
   if (action) Guarded(action);
-  // The action may have asked the next question, which has to stay.
   if (_isAnswered) Close();
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <utility>
-
 #include "framework/singleton_behaviour.h"
-#include "ui/framework/notice_lane.h"
 #include "ui/kit/node_fwd.h"
 
 namespace raxen {
@@ -40,9 +37,6 @@ class UI_TimedToast : public SingletonBehaviour<T>, public ToastTimer {
     RestartTimer();
     this->SafeSetActive(true);
   }
-
-  /// For a banner: runs `open`, which ends in Show, as soon as no other banner is showing.
-  void OpenInTurn(Action open) { NoticeLane::Instance().ShowInTurn(this->Object(), std::move(open)); }
 
   virtual void OnTimeUp() { this->SafeSetActive(false); }
 

@@ -44,12 +44,10 @@ void UI_Toast_PlayerPower::Refresh(std::string_view key) {
 void UI_Toast_PlayerPower::OnTimeUp() { _isCached ? Refresh(_cachedKey) : SafeSetActive(false); }
 
 void UI_Toast_Levelup::Open() {
-  OpenInTurn([this] {
-    Show();
-    _particle1->Play();
-    _particle2->Play();
-    SoundManager::Instance().PlaySound("raxen_sfx_levelup");
-  });
+  Show();
+  _particle1->Play();
+  _particle2->Play();
+  SoundManager::Instance().PlaySound("raxen_sfx_levelup");
 }
 
 void UI_Toast_Levelup::OnGameEvent(RefreshEvent e) {
@@ -62,20 +60,14 @@ void UI_Toast_Levelup::OnCreate() {
 }
 
 void UI_Toast_StageAlert::Enter(std::string_view message) {
-  OpenInTurn([this, message = std::string(message)] {
-    _txtEnter->SetText(message);
-    Localize::SetLocalizeFont(*_txtEnter);
-    Open(*_txtEnter, StartTrigger);
-  });
+  Open(*_txtEnter, StartTrigger);
+  _txtEnter->SetText(message);
+  Localize::SetLocalizeFont(*_txtEnter);
 }
 
-void UI_Toast_StageAlert::Success() {
-  OpenInTurn([this] { Open(*_txtSuccess, SuccessTrigger); });
-}
+void UI_Toast_StageAlert::Success() { Open(*_txtSuccess, SuccessTrigger); }
 
-void UI_Toast_StageAlert::Fail() {
-  OpenInTurn([this] { Open(*_textfail, FailTrigger); });
-}
+void UI_Toast_StageAlert::Fail() { Open(*_textfail, FailTrigger); }
 
 void UI_Toast_StageAlert::Open(Text& text, std::string_view trigger) {
   for (Text* each : {_txtEnter, _txtSuccess, _textfail}) each->Object().SetActive(each == &text);
@@ -84,11 +76,9 @@ void UI_Toast_StageAlert::Open(Text& text, std::string_view trigger) {
 }
 
 void UI_Toast_StageClear::Open() {
-  OpenInTurn([this] {
-    Show();
-    _particle1->Play();
-    _particle2->Play();
-  });
+  Show();
+  _particle1->Play();
+  _particle2->Play();
 }
 
 void UI_Toast_RuneResult::OnCreate() {

@@ -37,7 +37,7 @@ class UI_Toast_PlayerPower final : public UI_TimedToast<UI_Toast_PlayerPower> {
   bool _isCached = false;
 };
 
-/// The level-up banner, which opens itself. Like every banner it waits for the one before it to go.
+/// The level-up banner, which opens itself.
 class UI_Toast_Levelup final : public UI_TimedToast<UI_Toast_Levelup>, public GameEventListener<RefreshEvent> {
  public:
   void Layout(kit::Node root);

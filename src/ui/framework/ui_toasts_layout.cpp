@@ -7,7 +7,6 @@ namespace raxen {
 
 namespace {
 
-constexpr float kBandHeight = 150;
 /// Leaves the words clear of the band's faded ends.
 constexpr Edges kWordsInBand = Edges::Sides(80, 0);
 
@@ -25,7 +24,7 @@ void UI_Toast_Message::Layout(kit::Node root) {
   constexpr float kWidest = 1400;
   auto pill = root.Bind(FIELD(_canvasGroup)).Panel(kit::Shape::Notice).Pops();
   pill.Padding(40, 20).Text(kit::Type::Body, FIELD(_txtMessage)).Wraps();
-  NoticeLane::Instance().AddToast(pill.Transform(), ToastPlace::UnderGuide, kWidest);
+  NoticeLane::Instance().AddToast(pill.Transform(), ToastPlace::UnderBanners, kWidest);
 }
 
 void UI_Toast_PlayerPower::Layout(kit::Node root) {
@@ -40,22 +39,32 @@ void UI_Toast_PlayerPower::Layout(kit::Node root) {
 }
 
 void UI_Toast_Levelup::Layout(kit::Node root) {
-  auto banner = NoticeLane::PlaceBanner(root.Bind(FIELD(_canvasGroup)).Box().Height(80), 520).Pops();
-  banner.Effect("ui_level_up_rays", FIELD(_particle1));
+  auto banner = NoticeLane::PlaceBanner(root.Bind(FIELD(_canvasGroup)).Box().Height(80), BannerPlace::LevelUp).Pops();
+  // Its light stays around the words, clear of the hero's plate above them.
+  constexpr float kEffectScale = 0.5f;
+  auto behind = banner.Box("Effects");
+  behind.Object().SetLocalScale({kEffectScale, kEffectScale});
+  behind.Effect("ui_level_up_rays", FIELD(_particle1));
   banner.Label(kit::Type::Title, "UIToast_LevelUp").Tint(kit::kTeal);
-  banner.Effect("ui_level_up", FIELD(_particle2));
+  auto before = banner.Box("Effects");
+  before.Object().SetLocalScale({kEffectScale, kEffectScale});
+  before.Effect("ui_level_up", FIELD(_particle2));
 }
 
 void UI_Toast_StageAlert::Layout(kit::Node root) {
   root.Bind(FIELD(_canvasGroup)).With<Animator>("stage_alert").Bind(FIELD(_animator));
-  auto words = NoticeLane::PlaceBanner(AddBand(root, kBandHeight, kit::kEmber)).Box("Words").Fill(kWordsInBand);
+  auto words = NoticeLane::PlaceBanner(AddBand(root, NoticeLane::kBandHeight, kit::kEmber), BannerPlace::Battle)
+                   .Box("Words")
+                   .Fill(kWordsInBand);
   words.Text(kit::Type::Banner, FIELD(_txtEnter));
   words.Label(kit::Type::Banner, "UIToast_Success").Bind(FIELD(_txtSuccess)).Tint(kit::kGold);
   words.Label(kit::Type::Banner, "UIToast_Fail").Bind(FIELD(_textfail)).Tint(kit::kBlood);
 }
 
 void UI_Toast_StageClear::Layout(kit::Node root) {
-  auto band = NoticeLane::PlaceBanner(AddBand(root.Bind(FIELD(_canvasGroup)), kBandHeight, kit::kGold)).Pops();
+  auto band = NoticeLane::PlaceBanner(AddBand(root.Bind(FIELD(_canvasGroup)), NoticeLane::kBandHeight, kit::kGold),
+                                      BannerPlace::StageClear)
+                  .Pops();
   band.Effect("ui_stage_clear", FIELD(_particle1));
   band.Label(kit::Type::Banner, "UIToast_StageClear").Tint(kit::kGold);
   band.Effect("ui_confetti", FIELD(_particle2));

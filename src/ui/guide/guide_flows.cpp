@@ -137,12 +137,14 @@ Flow Summon(Enum_GachaType type) {
     const int price = SpecDataManager::Instance().GetSpecGachaType().at(kind).smallGachaPrice;
     return Player::CurrencyData().IsEnough(Enum_CurrencyType::Gem, price);
   };
+  const auto isFree = [type] { return Player::GachaData().GetFreeGachaLeft(type) > 0; };
+  // The free summons first: gems are spent only once none is left.
   const auto button = [=]() -> RectTransform* {
     if (!IsOn(In<UI_Gacha>("SelectPopup", kind))) return nullptr;
-    return In<UI_Gacha>(canPay() ? "_btnSmallGachaButton" : "_btnADButton");
+    return In<UI_Gacha>(isFree() ? "_btnADButton" : "_btnSmallGachaButton");
   };
   return {{Menu("OnClickGachaButton"), RightOf(Named<UI_Gacha>("SelectPopup", kind)), Above(button)},
-          [=] { return canPay() || Player::GachaData().GetFreeGachaLeft(type) > 0; }};
+          [=] { return isFree() || canPay(); }};
 }
 
 // Equipment
@@ -153,34 +155,24 @@ constexpr int kNoWeapon = -1;
 int WornWeapon() { return Player::EquipmentData().GetEquippedIndex(kWeapon); }
 int BestWeapon() { return Player::EquipmentData().GetEquipmentDataByType(kWeapon)->GetHighestIndex(); }
 
-/// The weapon in the hero's hand if it suits, else the best one that does.
-int FindWeapon(bool (*suits)(int index)) {
-  if (WornWeapon() >= 0 && suits(WornWeapon())) return WornWeapon();
-  for (int index = BestWeapon(); index >= 0; --index) {
-    if (suits(index)) return index;
-  }
-  return kNoWeapon;
-}
+/// The weapon in the hero's hand, or with none there the best that he owns: a lesson spends no stone on another.
+int LessonWeapon() { return WornWeapon() >= 0 ? WornWeapon() : BestWeapon(); }
 
-bool CanLevelUp(int index) {
+/// Whether the upgrade button's next step, a level-up or the forge that every ten levels take, is within the purse.
+bool CanUpgrade(int weapon) {
   const EquipmentData& items = Player::EquipmentData();
-  return items.GetLevel(kWeapon, index) > 0 && !items.IsMaxLevel(kWeapon, index) &&
-         !items.IsForgeNext(kWeapon, index) && items.IsEnableLevelUp(kWeapon, index);
-}
-
-bool CanForge(int index) {
-  const EquipmentData& items = Player::EquipmentData();
-  return items.GetLevel(kWeapon, index) > 0 && !items.IsMaxLevel(kWeapon, index) && items.IsForgeNext(kWeapon, index) &&
-         items.IsEnableForgedLevelUp(kWeapon, index);
+  if (items.GetLevel(kWeapon, weapon) <= 0 || items.IsMaxLevel(kWeapon, weapon)) return false;
+  return items.IsForgeNext(kWeapon, weapon) ? items.IsEnableForgedLevelUp(kWeapon, weapon)
+                                            : items.IsEnableLevelUp(kWeapon, weapon);
 }
 
 int WeaponToEquip() { return BestWeapon() != WornWeapon() ? BestWeapon() : kNoWeapon; }
-int WeaponToLevelUp() { return FindWeapon(CanLevelUp); }
 
-/// Short of one that is ready for the forge, the worn weapon is levelled up until it is.
-int WeaponToForge() {
-  const int ready = FindWeapon(CanForge);
-  return ready == kNoWeapon && WornWeapon() >= 0 && CanLevelUp(WornWeapon()) ? WornWeapon() : ready;
+/// Both lessons of the upgrade button, the level-ups and the forge, lead to the lesson's weapon, and wait while its
+/// next step is beyond the purse.
+int WeaponToUpgrade() {
+  const int weapon = LessonWeapon();
+  return weapon != kNoWeapon && CanUpgrade(weapon) ? weapon : kNoWeapon;
 }
 
 /// Leads to a button on the panel of the weapon that `choose` names.
@@ -263,8 +255,8 @@ void BuildGuideFlows() {
       {Guide_Gacha_Gauntlet, Summon(Enum_GachaType::GauntletGacha)},
       {Guide_Gacha_Skill, Summon(Enum_GachaType::SkillGacha)},
       {Guide_Equipment_Equip, OnWeapon(WeaponToEquip, "_btnIsEquipped")},
-      {Guide_Equipment_LevelUp, OnWeapon(WeaponToLevelUp, "_btnUpgrade")},
-      {Guide_Equipment_Promotion, OnWeapon(WeaponToForge, "_btnUpgrade")},
+      {Guide_Equipment_LevelUp, OnWeapon(WeaponToUpgrade, "_btnUpgrade")},
+      {Guide_Equipment_Promotion, OnWeapon(WeaponToUpgrade, "_btnUpgrade")},
       {Guide_Equipment_GradeUp, OnEquipmentScreen("OnClickPromoteAllButton")},
       {Guide_Equipment_Recommend_tab, OnEquipmentScreen("OnClickRecommendButton")},
       {Guide_Equipment_Recommend_main, {{LeftOf(Named<UI_Toast_Equipment>("OnClick"))}}},

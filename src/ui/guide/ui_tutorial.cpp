@@ -12,6 +12,7 @@
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_rows.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/guide/guide_manager.h"
 #include "ui/kit/kit.h"
@@ -182,6 +183,10 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
   const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
   const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
+  // The notices and the guide's card that show, unless the target is among them.
+  std::vector<Rect> readable;
+  if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
+  std::erase_if(readable, [&target](const Rect& box) { return !box.Intersection(target).IsEmpty(); });
 
   const auto standing = [&](Vec2 offset) {
     const Vec2 wanted = target.Center() + offset * clearance;
@@ -197,7 +202,9 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
     } else {
       rect.max.y += kSkipOverhang;
     }
-    return Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
+    float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
+    for (const Rect& box : readable) area += Area(rect.Intersection(box));
+    return area;
   };
 
   // Of the sides that cover the least, the asked one, then the named ones, then those against the screen's edges.

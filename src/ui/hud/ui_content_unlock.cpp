@@ -5,7 +5,6 @@
 #include "engine/platform/time.h"
 #include "engine/render/sprite.h"
 #include "gamedata/spec/localize.h"
-#include "ui/framework/notice_lane.h"
 #include "ui/kit/kit.h"
 
 namespace raxen {
@@ -53,16 +52,11 @@ void UI_ContentUnlock::Open(const std::vector<Enum_ContentType>& unlockContents)
     isAnyShown |= _slots[i]->InitUnlockData(i < unlockContents.size() ? unlockContents[i] : Enum_ContentType::None);
   }
   if (!isAnyShown) return Close();
-  NoticeLane::Instance().ShowInTurn(Object(), [this] {
-    _timer = 0;
-    SafeSetActive(true);
-  });
+  _timer = 0;
+  SafeSetActive(true);
 }
 
-void UI_ContentUnlock::Close() {
-  NoticeLane::Instance().Withdraw(Object());
-  SafeSetActive(false);
-}
+void UI_ContentUnlock::Close() { SafeSetActive(false); }
 
 void UI_ContentUnlock::OnCreate() {
   SingletonBehaviour::OnCreate();

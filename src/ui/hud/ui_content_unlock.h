@@ -22,15 +22,13 @@ class UI_ContentUnlock_Slot final : public Component {
   Image* _imgContentIcon = nullptr;
 };
 
-/// The banner that announces what a stage or a promotion has just opened, once the banner before it has gone. It goes
-/// by itself.
+/// The banner that announces what a stage or a promotion has just opened. It goes by itself.
 class UI_ContentUnlock final : public SingletonBehaviour<UI_ContentUnlock> {
  public:
   void Layout(kit::Node root);
 
   /// Contents beyond the number of slots are left out.
   void Open(const std::vector<Enum_ContentType>& unlockContents);
-  /// Also when it is still waiting for its turn.
   void Close();
 
  private:

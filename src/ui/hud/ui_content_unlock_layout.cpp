@@ -5,8 +5,8 @@
 namespace raxen {
 
 void UI_ContentUnlock_Slot::Layout(kit::Node root) {
-  root.Backed(kit::Shape::Well).AsRow().Padding(kit::kWideGap, kit::kGap);
-  auto badge = root.Box().Sized(kit::kLargeIcon);
+  root.Backed(kit::Shape::Well).AsRow().Padding(kit::kGap, kit::kTightGap);
+  auto badge = root.Box().Sized(kit::kIcon);
   badge.Panel(kit::Shape::Rays, kit::kGold.WithAlpha(0.6f)).Fill(-20).Spins();
   badge.Icon(FIELD(_imgContentIcon)).Fill(4);
   auto lines = root.Column(0).Grow().Align(anchor::kLeft);
@@ -16,8 +16,8 @@ void UI_ContentUnlock_Slot::Layout(kit::Node root) {
 
 void UI_ContentUnlock::Layout(kit::Node root) {
   constexpr int kSlotCount = 3;
-  auto banner = NoticeLane::PlaceBanner(root.Panel(kit::Shape::Notice), 760).Pops();
-  banner.AsColumn(kit::kTightGap).Padding(kit::kWideGap);
+  auto banner = NoticeLane::PlaceBanner(root.Panel(kit::Shape::Notice), BannerPlace::ContentUnlock);
+  banner.AsColumn(kit::kTightGap).Padding(kit::kGap);
   banner.Label(kit::Type::Heading, "UIContentUnlock_Title").Tint(kit::kGold);
   for (int i = 0; i < kSlotCount; ++i) banner.Part(FIELD(_slots));
 }

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/animator.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_reward_slot.h"
 #include "ui/hud/ui_guide.h"
 #include "ui/kit/kit.h"
@@ -9,6 +10,7 @@ namespace raxen {
 void UI_Guide::Layout(kit::Node root) {
   root.Sized(500, 160).At(anchor::kTopRight, -kit::kMargin, -200);
   auto card = root.Panel(kit::Shape::Notice).Tap(HANDLER(OnClickLink)).AsRow().Padding({26, 16, 22, 22});
+  NoticeLane::Instance().KeepReadable(card.Transform(), true);
   auto words = card.Column(2).Grow().Align(anchor::kLeft);
   words.Text(kit::Type::Fine, FIELD(_txtQuestType)).Align(anchor::kLeft).Tint(kit::kTeal);
   words.Text(kit::Type::Caption, FIELD(_txtTitle)).Height(42).Align(anchor::kLeft);

@@ -28,6 +28,8 @@ void UI_HealthGauge::OnLateFrame() {
   _imgHighlightGauge->SetFloat(Image::kFillLevel, Lerp(_highlightStart, _imgGauge->GetFloat(Image::kFillLevel), t));
   _imgHighlightGauge->SetFloat(Image::kBrightness, Lerp(HighlightBright, HighlightFinalBright, t));
   _highlightTimer += Time::Delta();
+  // The drain ends with a step that lands on the new level itself: one that stopped short, at whatever the frame rate
+  // left, would keep a sliver of the old level lit until the next change.
   _isHighlighting = t < 1;
 }
 

@@ -40,7 +40,7 @@ void UI_RaxenGauge::OnStart() {
   GameEventRegister::AddGameEventListening<RefreshEvent>(*this);
   _playerObject = BattleManager::Instance().PlayerObject();
   _raxenAbility = _playerObject->GetAbility<RaxenAbility>();
-  _toggleAutoRaxen->SetIsOnWithoutNotify(OptionManager::Instance().Option().AutoRaxen);
+  _toggleAutoRaxen->SetIsOn(OptionManager::Instance().Option().AutoRaxen);
   Refresh();
 }
 

@@ -75,8 +75,8 @@ void UI_SkillBar::OnGameEvent(RefreshEvent e) {
 
 void UI_SkillBar::OnStart() {
   GameEventRegister::AddGameEventListening<RefreshEvent>(*this);
-  // What was stored is no tap: it neither advances the guide nor writes the options again.
-  _toggleAutoSkill->SetIsOnWithoutNotify(OptionManager::Instance().Option().AutoSkill);
+  // As a tap would: a switch stored on advances the guide's task of turning it on, and writes the options.
+  _toggleAutoSkill->SetIsOn(OptionManager::Instance().Option().AutoSkill);
   Refresh();
 }
 

@@ -147,6 +147,9 @@ class Node {
   Node RedDot(Field<SceneObject> field) const;
   /// Hidden at first: a veil over the whole widget that stops touches, with a padlock. It is a row, for the reason.
   Node LockVeil(Field<SceneObject> field) const;
+  /// The same veil, with its padlock on a plate of `size` that stands `right` units in from the widget's right edge,
+  /// where a button of the widget is, and hides the button's price. It returns the plate, a row for the reason.
+  Node LockPlate(Field<SceneObject> field, Vec2 size, float right) const;
   /// The flash over a row that was levelled up; see PlayShine.
   Node Shine(Field<Animator> field) const;
 

@@ -78,6 +78,15 @@ Node Node::LockVeil(Field<SceneObject> field) const {
   return veil.Bind(field).Hidden();
 }
 
+Node Node::LockPlate(Field<SceneObject> field, Vec2 size, float right) const {
+  constexpr float kVeilMargin = 4;
+  const Node veil = Panel(Shape::Rounded, kVeil).Fill(kVeilMargin).AsRow().Align(anchor::kRight).Blocks();
+  veil.Padding({.right = right - kVeilMargin}).Bind(field).Hidden();
+  const Node plate = veil.Panel(Shape::Well).Sized(size.x, size.y).AsRow(kTightGap).Padding(kTightGap + 4, 0);
+  plate.Align(anchor::kCenter).Icon("kit/lock", kSmallIcon * 0.75f);
+  return plate;
+}
+
 Node Node::Shine(Field<Animator> field) const {
   const Node shine = Box("Shine").Fill(4);
   shine.Box("Flash").Backed(Shape::Rounded, kGold.WithAlpha(0)).Object().GetComponent<Image>()->SetAdditive(true);

@@ -11,6 +11,8 @@
 #include "devtools/skill_tool/tool_weapon_manager.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "gamedata/save/guide_data.h"
+#include "gamedata/spec/spec_rows.h"
 #include "support/game_test.h"
 
 namespace raxen {
@@ -30,6 +32,19 @@ TEST_F(DevToolsTest, InputThatIsNoNumberIsRefusedAndLogged) {
   finger.Tap("_inputStage");
   finger.Type("seven");
   finger.Tap("OnClickGoButton");
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+}
+
+TEST_F(DevToolsTest, TheGuideMoveFindsATaskByItsKind) {
+  DebugOptions& debug = DebugOptions::Current();
+  GuideData& guide = PlayerDataManager::GuideData();
+  // A save carried over from another chain may have done tasks ahead; the move leaves none done after the task.
+  guide.DoneAhead = {30, 40};
+  ASSERT_TRUE(debug.Apply("Guide", "Guide_Skill_Auto"));
+  ASSERT_TRUE(debug.Apply("ResetGuide", ""));
+  EXPECT_EQ(guide.CurrentGuide()->type, Enum_GuideType::Guide_Skill_Auto);
+  EXPECT_THAT(guide.DoneAhead, testing::IsEmpty());
+  EXPECT_FALSE(debug.Apply("Guide", "Guide_Skill"));
   EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
 }
 

@@ -1,8 +1,13 @@
+#include <fmt/core.h>
+
 #include "battle/battles/battle_manager.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget_query.h"
 #include "framework/format.h"
 #include "framework/number_text.h"
 #include "gamedata/ports/analytics_port.h"
 #include "gamedata/save/all_parts.h"
+#include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "support/game_test.h"
 #include "ui/screens/growth/ui_player.h"
@@ -136,6 +141,71 @@ TEST_F(GrowthTest, HoldingARuneButtonTriesOnceForEachRune) {
   EXPECT_EQ(runes.GetRuneAmount(0), 0);
   EXPECT_THAT(*reports, ElementsAre(FieldsAre("RuneGrowth", 0, 0, runes.GetLevel(0), 3)));
 }
+
+/// Whether `inner` lies within `outer`, give or take the rounding of a pixel.
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr float kPixel = 1;
+  return inner.min.x >= outer.min.x - kPixel && inner.min.y >= outer.min.y - kPixel &&
+         inner.max.x <= outer.max.x + kPixel && inner.max.y <= outer.max.y + kPixel;
+}
+
+/// The screen of a new player, whose rows and tabs still have locks, in each language on a screen of each shape.
+class GrowthLayoutTest : public GameTest, public testing::WithParamInterface<std::tuple<int, Vec2>> {
+ protected:
+  // The game takes its size as it is made, before this fixture could set it.
+  void SetUp() override {
+    Screen::SetSize(std::get<1>(GetParam()));
+    GameTest::SetUp();
+    Localize::SetLanguage(std::get<0>(GetParam()));
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    Screen::SetSize(Screen::kDefaultSize);
+  }
+};
+
+TEST_P(GrowthLayoutTest, EveryTextStaysInItsBoxAndALockTakesThePlaceOfWhatItLocks) {
+  for (const auto open : {&UI_Player::OpenGoldGrowth, &UI_Player::OpenLevelStatGrowth}) {
+    (UI_Player::Instance().*open)();
+    finger.Wait(1);
+    std::vector<VisibleWidget> texts;
+    for (VisibleWidget& widget : WidgetQuery::Visible()) {
+      const auto* text = widget.widget->Object().GetComponent<Text>();
+      if (widget.path.starts_with("Screens/UI_Player/") && text != nullptr && !text->GetText().empty()) {
+        texts.push_back(std::move(widget));
+      }
+    }
+    for (const VisibleWidget& text : texts) {
+      EXPECT_TRUE(Holds(text.widget->Parent()->ScreenRect(), text.screenRect))
+          << text.path << " \"" << text.text << '"';
+      for (const VisibleWidget& lock : WidgetQuery::Find("UI_Player/_tabLocks")) {
+        EXPECT_TRUE(lock.screenRect.Intersection(text.screenRect).IsEmpty())
+            << "a tab's lock covers \"" << text.text << '"';
+      }
+    }
+    const auto buttons = WidgetQuery::Find("UI_Player/_btnLevelup");
+    const auto locks = WidgetQuery::Find("UI_Player/_txtUnlockCondition");
+    ASSERT_FALSE(locks.empty());
+    for (const VisibleWidget& lock : locks) {
+      const float middle = lock.screenRect.Center().y;
+      const auto button = std::ranges::find_if(buttons, [&](const VisibleWidget& button) {
+        return button.screenRect.min.y <= middle && middle <= button.screenRect.max.y;
+      });
+      ASSERT_NE(button, buttons.end()) << "no button beside \"" << lock.text << '"';
+      EXPECT_TRUE(Holds(button->screenRect, lock.screenRect)) << '"' << lock.text << "\" is not where the price is";
+      EXPECT_TRUE(Holds(lock.widget->Parent()->ScreenRect(), button->screenRect)) << "the price shows beside the lock";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GrowthLayoutTest,
+                         testing::Combine(testing::Values(Localize::kEnglish, Localize::kKorean),
+                                          testing::Values(Vec2{1920, 1080}, Vec2{2560, 1080}, Vec2{1024, 768})),
+                         [](const auto& info) {
+                           const Vec2 size = std::get<1>(info.param);
+                           const bool isKorean = std::get<0>(info.param) == Localize::kKorean;
+                           return fmt::format("{}_{}x{}", isKorean ? "kr" : "en", size.x, size.y);
+                         });
 
 }  // namespace
 }  // namespace raxen

@@ -1,6 +1,12 @@
+#include <fmt/core.h>
+#include <tuple>
+
 #include "engine/widgets/widget_query.h"
+#include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
+#include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/spec/spec_data_manager.h"
+#include "gamedata/spec/system_value.h"
 #include "support/game_test.h"
 #include "ui/guide/guide_manager.h"
 #include "ui/guide/ui_tutorial.h"
@@ -15,8 +21,7 @@ namespace {
 class Guide : public GameTest {
  protected:
   void MoveTo(Enum_GuideType type) {
-    const auto& chain = SpecDataManager::Instance().GetSpecGuideQuest();
-    DebugOptions::Current().Guide = std::ranges::find(chain, type, &SpecGuideQuest::type)->fieldID;
+    ASSERT_TRUE(DebugOptions::Current().Apply("Guide", EnumUtils::ToEnumString(type)));
     DebugOptions::Current().ResetGuide();
     finger.Wait(0.5);
   }
@@ -82,6 +87,79 @@ TEST_F(Guide, TheBalloonOfAGearButtonLeavesTheButtonAndTheGearReadable) {
     }
   }
   Screen::SetSize(Screen::kDefaultSize);
+}
+
+TEST_F(Guide, TheGearLessonsSpendNoStoneOnAWeaponThatIsNotWorn) {
+  constexpr auto kWeapon = Enum_EquipmentType::Weapon;
+  constexpr int kForgeLevel = EquipmentData::kLevelsPerForge;  // At which the next step is the forge.
+  enum Upgraded { kNone, kWorn, kSpare };
+  struct Case {
+    Enum_GuideType lesson;
+    bool isWorn;
+    int wornLevel;
+    int spareLevel;  // Of a better weapon in the bag, or the best one he owns when nothing is worn.
+    bool hasForgeStones;
+    Upgraded upgraded;  // None when the lesson waits.
+  };
+  const Case cases[] = {
+      {Enum_GuideType::Guide_Equipment_LevelUp, true, kForgeLevel, 5, true, kWorn},
+      {Enum_GuideType::Guide_Equipment_LevelUp, true, kForgeLevel, 5, false, kNone},
+      {Enum_GuideType::Guide_Equipment_Promotion, true, 5, kForgeLevel, true, kWorn},
+      {Enum_GuideType::Guide_Equipment_LevelUp, false, 5, kForgeLevel, true, kSpare},
+  };
+  EquipmentData& items = PlayerDataManager::EquipmentData();
+  EquipmentTypeData& weapons = *items.GetEquipmentDataByType(kWeapon);
+  // Each case on weapons of its own, each pair above the one before.
+  int worn = -1;
+  for (const auto& [lesson, isWorn, wornLevel, spareLevel, hasForgeStones, upgraded] : cases) {
+    worn += 2;
+    const int spare = worn + 1;
+    const std::string name =
+        fmt::format("{} at levels {} and {}", EnumUtils::ToEnumString(lesson), wornLevel, spareLevel);
+    for (const auto& [weapon, level] : {std::pair{worn, wornLevel}, std::pair{spare, spareLevel}}) {
+      items.AddEquipment(kWeapon, weapon, 1);
+      while (weapons.GetLevel(weapon) < level) weapons.LevelUp(weapon);
+    }
+    weapons.SetEquippedIndex(isWorn ? worn : -1);
+    SetAmount(Enum_CurrencyType::EnchantStone, 1e6);
+    SetAmount(Enum_CurrencyType::EquipmentPromotionStone, hasForgeStones ? 1e6 : 0);
+
+    MoveTo(lesson);
+    for (int taps = 0; taps < 20 && finger.TapArrowTarget(); ++taps) finger.Wait(0.5);
+    EXPECT_EQ(PlayerDataManager::GuideData().IsEnableClear(), upgraded != kNone) << name;
+    for (const auto& [weapon, level, isUpgraded] :
+         {std::tuple{worn, wornLevel, upgraded == kWorn}, std::tuple{spare, spareLevel, upgraded == kSpare}}) {
+      EXPECT_EQ(weapons.GetLevel(weapon) > level, isUpgraded) << name << ", weapon " << weapon;
+      const bool isForged = isUpgraded && (level == kForgeLevel || lesson == Enum_GuideType::Guide_Equipment_Promotion);
+      EXPECT_EQ(weapons.GetForgedLevel(weapon), isForged ? 1 : 0) << name << ", weapon " << weapon;
+    }
+    DebugOptions::Current().CompleteGuide();
+    if (UI_Equipment::Instance().Object().ActiveSelf()) UI_Equipment::Instance().Close();
+    finger.Wait(0.5);
+  }
+}
+
+TEST_F(Guide, TheSummonLessonSpendsTheFreeSummonsBeforeAnyGem) {
+  constexpr auto kWeapons = Enum_GachaType::WeaponGacha;
+  PlayerDataManager::StageData().HighestStageLevel = 3;
+  ContentUnlockManager::Instance().TryUnlockContents(Enum_ContentType::Summon);
+  for (const bool isFreeLeft : {true, false}) {
+    GachaData& summons = PlayerDataManager::GachaData();
+    summons.DailyLimit.at(static_cast<int>(kWeapons)) = isFreeLeft ? 0 : SystemValue::GACHA_DAILY_LIMIT;
+    SetAmount(Enum_CurrencyType::Gem, 10000);
+
+    MoveTo(Enum_GuideType::Guide_Gacha_Weapon);
+    for (int taps = 0; taps < 10 && finger.TapArrowTarget(); ++taps) {
+      finger.Wait(0.5);
+      if (Shows("UI_Gacha_Popup_Result")) finger.Press(Key::Escape);
+    }
+    EXPECT_TRUE(PlayerDataManager::GuideData().IsEnableClear()) << isFreeLeft;
+    EXPECT_EQ(Amount(Enum_CurrencyType::Gem) == 10000, isFreeLeft);
+    EXPECT_EQ(summons.GetFreeGachaLeft(kWeapons) > 0, isFreeLeft) << "the free ones are spent first";
+    DebugOptions::Current().CompleteGuide();
+    finger.Press(Key::Escape);
+    finger.Wait(0.5);
+  }
 }
 
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {

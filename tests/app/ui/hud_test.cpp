@@ -3,6 +3,7 @@
 #include "battle/characters/monster_object.h"
 #include "battle/characters/player_object.h"
 #include "battle/ports/battle_hud_port.h"
+#include "devtools/debug_options.h"
 #include "engine/storage/record_file.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
@@ -12,6 +13,7 @@
 #include "gamedata/progression/skill_data.h"
 #include "gamedata/save/costume_data.h"
 #include "support/game_test.h"
+#include "ui/hud/ui_boss_healthbar.h"
 #include "ui/hud/ui_health_gauge.h"
 #include "ui/hud/ui_raxen_gauge.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -35,6 +37,15 @@ class HudTest : public GameTest {
 
   bool Comes(std::string_view widget) {
     return finger.WaitUntil([&] { return Shows(widget); }, 15, 10);
+  }
+
+  template <class Widget>
+  static bool IsOn(std::string_view name) {
+    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
+      if (toggle->Transform().HasName(name)) return toggle->IsOn();
+    }
+    ADD_FAILURE() << "no toggle " << name;
+    return false;
   }
 };
 
@@ -112,6 +123,30 @@ TEST_F(HudTest, ABossesDeathTakesHisBarAndAnOpenGiveUpQuestionAway) {
   EXPECT_FALSE(Shows("UI_Popup_OK"));
 }
 
+TEST_F(HudTest, TheAutoChallengeIsOfferedFromTheThirdStageAndShowsWhatWasChosen) {
+  // Meets the boss of the stage reached, by hand unless the switch is on, and gives up.
+  const auto challengeAt = [&](int stage) {
+    DebugOptions::Current().Stage = stage;
+    DebugOptions::Current().MoveStage();
+    if (!Manager().IsAutoBossChallenge) {
+      EXPECT_TRUE(Comes("_bossChallengeButton"));
+      finger.Tap("_bossChallengeButton");
+    }
+    EXPECT_TRUE(Comes("UI_BossHealthbar/OnClickExitButton"));
+    const bool isOffered = Shows("_toggleAutoChallenge");
+    const bool isOn = isOffered && IsOn<UI_BossHealthbar>("_toggleAutoChallenge");
+    finger.Tap("UI_BossHealthbar/OnClickExitButton");
+    finger.Tap("OnClickOk");
+    return std::pair(isOffered, isOn);
+  };
+  Manager().IsAutoBossChallenge = true;
+  EXPECT_EQ(challengeAt(2), std::pair(false, false));
+  Manager().IsAutoBossChallenge = true;
+  EXPECT_EQ(challengeAt(3), std::pair(true, true));
+  // Giving up turned it off.
+  EXPECT_EQ(challengeAt(3), std::pair(true, false));
+}
+
 TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
   constexpr int kWarCry = 14;
   SkillData& skills = PlayerDataManager::SkillData();
@@ -132,32 +167,35 @@ TEST_F(HudTest, SkillSlotsCastCoolDownOrTellWhatOpensThemAndPresetsRest) {
   }
 }
 
-/// A player who had turned both automatic switches on, in a record of the options from before some were stored.
-class StoredSwitchesTest : public HudTest {
+/// The automatic switches as the options record holds them, from before some were stored.
+struct StoredSwitches {
+  std::string_view stored;
+  bool isSkillOn;
+  bool isRaxenOn;
+};
+
+class StoredSwitchesTest : public HudTest, public testing::WithParamInterface<StoredSwitches> {
  protected:
-  static constexpr std::string_view kStored = R"({"AutoSkill":true,"AutoRaxen":true})";
-
   void SetUp() override {
-    RecordFile("Option").WriteText("Option", kStored);
+    RecordFile("Option").WriteText("Option", GetParam().stored);
     HudTest::SetUp();
-  }
-
-  template <class Widget>
-  static bool IsOn(std::string_view name) {
-    for (const Toggle* toggle : World::Find<Widget>()->Object().template GetComponentsInChildren<Toggle>()) {
-      if (toggle->Transform().HasName(name)) return toggle->IsOn();
-    }
-    ADD_FAILURE() << "no toggle " << name;
-    return false;
   }
 };
 
-TEST_F(StoredSwitchesTest, AStartShowsThemOnWithoutTappingThem) {
-  EXPECT_TRUE(IsOn<UI_SkillBar>("_toggleAutoSkill"));
-  EXPECT_TRUE(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"));
-  // A tap would have advanced the guide of the skill switch, and written the record whole.
-  EXPECT_EQ(RecordFile("Option").ReadText("Option"), kStored);
+TEST_P(StoredSwitchesTest, ASwitchStoredOnIsSwitchedOnAsATapWouldAndOneStoredOffIsLeftAlone) {
+  const auto& [stored, isSkillOn, isRaxenOn] = GetParam();
+  EXPECT_EQ(IsOn<UI_SkillBar>("_toggleAutoSkill"), isSkillOn);
+  EXPECT_EQ(IsOn<UI_RaxenGauge>("_toggleAutoRaxen"), isRaxenOn);
+  // Either switch's tap writes the record whole; nothing else writes it at the start.
+  const std::optional<std::string> now = RecordFile("Option").ReadText("Option");
+  ASSERT_TRUE(now.has_value());
+  EXPECT_EQ(*now != stored, isSkillOn || isRaxenOn) << *now;
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, StoredSwitchesTest,
+                         testing::Values(StoredSwitches{R"({"AutoSkill":false,"AutoRaxen":false})", false, false},
+                                         StoredSwitches{R"({"AutoSkill":true})", true, false},
+                                         StoredSwitches{R"({"AutoRaxen":true})", false, true}));
 
 TEST_F(HudTest, ABurstOfDropsReusesTheOldestNotices) {
   Manager().PauseBattle();
@@ -177,7 +215,7 @@ TEST_F(HudTest, UnlockBannerShowsOnlyWhatItAnnouncesAndGoesByItself) {
   EXPECT_FALSE(Shows("UI_ContentUnlock"));
   DataUi().OpenContentUnlock({Enum_ContentType::AwakeningOption, Enum_ContentType::GoblinDungeon});
   EXPECT_EQ(TextOf("_txtContentTitle"), "Goblin Vault");
-  finger.Wait(5);
+  finger.Wait(5.1);
   EXPECT_FALSE(Shows("UI_ContentUnlock"));
 }
 

@@ -158,6 +158,19 @@ const DotCase kDots[] = {
        Hold(Ticket1, 1);
      },
      true},
+    {"DungeonByCaveKeysOnceTheCaveIsOpen", kBottom, Refresh::Dungeon, "_alarmDungeon",
+     [] {
+       Unlock(Enum_ContentType::GoblinDungeon);
+       Unlock(Enum_ContentType::EquipmentDungeon);
+       Hold(Ticket2, 1);
+     },
+     true},
+    {"DungeonNotByCaveKeysWhileTheCaveIsLocked", kBottom, Refresh::Dungeon, "_alarmDungeon",
+     [] {
+       Unlock(Enum_ContentType::GoblinDungeon);
+       Hold(Ticket2, 1);
+     },
+     false},
     {"DungeonNotByKeysToALockedOne", kBottom, Refresh::Dungeon, "_alarmDungeon",
      [] {
        Unlock(Enum_ContentType::GoblinDungeon);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "devtools/playtest/playtest.h"
 #include "devtools/playtest/playtest_options.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/widget_query.h"
 #include "gamedata/progression/gacha_manager.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/player_data_manager.h"
@@ -28,12 +30,62 @@ namespace {
 using enum Enum_GuideType;
 using Player = PlayerDataManager;
 
+/// What stands in front of the fight during a lesson, by the beginning of its path, and the part of it that counts.
+struct Layer {
+  std::string_view name;
+  std::string_view root;
+};
+constexpr Layer kInFront[] = {
+    {"the balloon", "Tutorial/UI_Tutorial/Step/UI_TutorialBalloon"},
+    {"the message toast", "Toasts/UI_Toast_Message/Panel"},
+    {"the power toast", "Toasts/UI_Toast_PlayerPower/Panel"},
+    {"the unlock banner", "Banners/UI_ContentUnlock/Panel"},
+    {"the level-up banner", "Banners/UI_Toast_Levelup/Box"},
+    {"the battle banner", "Banners/UI_Toast_StageAlert/Band"},
+    {"the stage-clear banner", "Banners/UI_Toast_StageClear/Band"},
+    {"the guide's card", "Hud/UI_Guide/Panel"},
+    {"a dialog", "Dialogs/UI_Popup_OK/"},
+    {"a reward", "Notices/UI_RewardPopup/"},
+    {"a reward", "Notices/UI_Popup_OfflineReward/"},
+};
+
+/// The boxes of what a lesson shows in front, and the target of its arrow, none of which may lie over another. The
+/// HUD's card and the fight's banners count only while no screen or dialog dims them, and a dialog by its window.
+std::vector<std::pair<std::string, Rect>> FrontBoxes() {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  bool isDimmed = PopupStack::Count() > 0;
+  for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+    for (const Layer& layer : kInFront) {
+      const bool isDialog = layer.root.ends_with('/');
+      const bool isBox = isDialog ? widget.path.starts_with(layer.root) &&
+                                        widget.path.find('/', layer.root.size()) == std::string::npos &&
+                                        widget.path.ends_with("Window")
+                                  : widget.path == layer.root;
+      if (isBox) boxes.emplace_back(layer.name, widget.screenRect);
+      isDimmed |= isBox && isDialog;
+    }
+  }
+  // What a dialog's scrim or a screen dims lies behind it.
+  std::erase_if(boxes, [isDimmed](const auto& box) {
+    const Layer& layer = *std::ranges::find(kInFront, box.first, &Layer::name);
+    return isDimmed && (layer.root.starts_with("Hud/") || layer.root.starts_with("Banners/"));
+  });
+  if (const RectTransform* target = UI_Tutorial::Instance().AskedTarget()) {
+    boxes.emplace_back("the target", target->ScreenRect());
+  }
+  return boxes;
+}
+
 /// A new player who knows nothing. He taps where the arrow points, claims, closes what is in his way and challenges the
 /// boss. The tasks that have no tutorial are done for him, and he owns no more than the chain and his fights pay.
 class Newcomer {
  public:
-  Newcomer(int seed, bool isInterrupted) : _dice(seed), _isInterrupted(isInterrupted) {
+  Newcomer(int seed, bool isInterrupted, Vec2 size = Screen::kDefaultSize,
+           SystemLanguage language = SystemLanguage::English)
+      : _dice(seed), _isInterrupted(isInterrupted) {
     _options.seed = seed;
+    _options.size = size;
+    _options.language = language;
     Launch();
   }
 
@@ -55,6 +107,8 @@ class Newcomer {
 
   /// The tasks for which he tapped at the arrow's bidding.
   std::set<int> led;
+  /// What lay over what, and at which task.
+  std::set<std::string> covered;
   std::vector<std::string> errors;
 
  private:
@@ -78,6 +132,7 @@ class Newcomer {
   }
 
   void TakeTurn() {
+    LookAtTheLesson();
     if (UI_Tutorial::Instance().AskedTarget() != nullptr) {
       if (_interruptionsLeft > 0 && _dice() % 2 == 0) return Interrupt();
       led.insert(Guides().CurrentGuideIndex);
@@ -91,6 +146,17 @@ class Newcomer {
       _finger->Tap(Screen::Size() / 2);
     } else if (!TryTap("OnClickClaim") && Finger::Find("UI_Guide")) {
       DoUnguided(*Guides().CurrentGuide());
+    }
+  }
+
+  /// Records every two things of a lesson that lie over one another, once for each task.
+  void LookAtTheLesson() {
+    const auto boxes = FrontBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        if (boxes[i].second.Intersection(boxes[j].second).IsEmpty()) continue;
+        covered.insert(fmt::format("task {}: {} and {}", Guides().CurrentGuideIndex, boxes[i].first, boxes[j].first));
+      }
     }
   }
 
@@ -220,6 +286,32 @@ void ExpectLedThroughEveryForcedTask(int seed, bool isInterrupted) {
     EXPECT_EQ(newcomer.led.contains(task.fieldID), task.isForce && task.type != Guide_StageClear) << task.fieldID;
   }
 }
+
+struct Shape {
+  Vec2 size;
+  SystemLanguage language;
+};
+
+class Lessons : public testing::TestWithParam<Shape> {};
+
+TEST_P(Lessons, NothingOfALessonLiesOverAnotherOrOverTheTarget) {
+  Newcomer newcomer(1, false, GetParam().size, GetParam().language);
+  const auto chain = SpecDataManager::Instance().GetSpecGuideQuest();
+  const int end = std::ranges::find(chain.rbegin(), chain.rend(), true, &SpecGuideQuest::isForce)->fieldID + 1;
+  ASSERT_TRUE(newcomer.PlayUntilTask(end)) << "stuck at task " << Newcomer::Guides().CurrentGuideIndex;
+  EXPECT_THAT(newcomer.covered, testing::IsEmpty());
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Lessons,
+    testing::Values(Shape{{1920, 1080}, SystemLanguage::English}, Shape{{1920, 1080}, SystemLanguage::Korean},
+                    Shape{{1440, 1080}, SystemLanguage::English}, Shape{{1440, 1080}, SystemLanguage::Korean},
+                    Shape{{2520, 1080}, SystemLanguage::English}, Shape{{2520, 1080}, SystemLanguage::Korean}),
+    [](const auto& info) {
+      const Shape& shape = info.param;
+      return fmt::format("{}x{}{}", shape.size.x, shape.size.y, shape.language == SystemLanguage::Korean ? "_kr" : "");
+    });
 
 class LongTutorial : public testing::TestWithParam<int> {};
 

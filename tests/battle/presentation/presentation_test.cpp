@@ -14,6 +14,7 @@
 #include "engine/platform/time.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/world_canvas.h"
+#include "framework/number_text.h"
 #include "gamedata/save/option_manager.h"
 #include "support/battle_test.h"
 
@@ -117,26 +118,63 @@ TEST_F(PresentationTest, TheBarsBackgroundWaitsOutABurstOfHits) {
   EXPECT_FALSE(bar.ActiveInHierarchy());
 }
 
-TEST_F(PresentationTest, NumbersThatLandTogetherStandApartAndTheHerosAreCountedAsOne) {
+TEST_F(PresentationTest, EveryBlowShowsItsOwnNumberInItsStyleApartFromTheOthers) {
+  using enum Enum_DamageType;
   DamageTextFactory& factory = DamageTextFactory::Instance();
-  const auto shown = [&] { return factory.Object().GetComponentsInChildren<DamageText>(); };
+  struct Blow {
+    std::string text;
+    std::string_view animation;
+  };
+  // What each shown number reads and plays, from the earliest.
+  const auto shown = [&] {
+    std::vector<DamageText*> numbers = factory.Object().GetComponentsInChildren<DamageText>();
+    std::ranges::sort(numbers, {}, &DamageText::Order);
+    std::vector<Blow> blows;
+    for (const DamageText* number : numbers) {
+      blows.push_back({number->Object().GetComponentInChildren<WorldText>()->GetText(), number->AnimationName()});
+    }
+    return blows;
+  };
   const auto expectApart = [&](std::string_view when) {
-    const std::vector<DamageText*> numbers = shown();
+    const std::vector<DamageText*> numbers = factory.Object().GetComponentsInChildren<DamageText>();
     for (size_t i = 0; i < numbers.size(); ++i) {
       for (size_t j = i + 1; j < numbers.size(); ++j) {
         EXPECT_TRUE(numbers[i]->Footprint().Intersection(numbers[j]->Footprint()).IsEmpty()) << when;
       }
     }
   };
+  // The numbers shown are those of the latest blows, each as it was dealt: the oldest went first.
+  const auto expectLatest = [&](const std::vector<Blow>& dealt) {
+    const std::vector<Blow> numbers = shown();
+    ASSERT_FALSE(numbers.empty());
+    ASSERT_LE(numbers.size(), dealt.size());
+    const size_t first = dealt.size() - numbers.size();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_EQ(numbers[i].text, dealt[first + i].text) << "blow " << first + i;
+      EXPECT_EQ(numbers[i].animation, dealt[first + i].animation) << "blow " << first + i;
+    }
+  };
 
   // Blows of every kind on one monster, three in a frame, and the next three a few frames later.
-  using enum Enum_DamageType;
-  const Enum_DamageType kinds[] = {Normal, Critical, SuperCritical, RaxenNormal, Poison, RaxenCritical};
+  const std::pair<Enum_DamageType, std::string_view> kinds[] = {
+      {Normal, "NormalDamageTextAnim"},
+      {Critical, "CriticalDamageTextAnim"},
+      {SuperCritical, "SuperCriticalDamageTextAnim"},
+      {RaxenNormal, "RaxenNormalDamageTextAnim"},
+      {Poison, "PoisonDamageTextAnim"},
+      {RaxenCritical, "CriticalDamageTextAnim"},
+  };
+  std::vector<Blow> dealt;
   for (int blow = 0; blow < 12; ++blow) {
-    factory.Show({4, 1.5f}, 74341060 + blow * 50000, kinds[blow % 6]);
-    if (blow % 3 == 2) RunFrames(4);
+    const auto [kind, animation] = kinds[blow % 6];
+    const double damage = 1000 + blow;
+    factory.Show({4, 1.5f}, damage, kind);
+    dealt.push_back({DoubleExtension::ToDamageString(damage), animation});
+    expectLatest(dealt);
     expectApart("as they land");
+    if (blow % 3 == 2) RunFrames(4);
   }
+  EXPECT_LT(shown().size(), dealt.size()) << "the column had room for every blow";
   for (int look = 0; look < 10; ++look) {
     RunFrames(6);
     expectApart("while they rise");
@@ -144,16 +182,22 @@ TEST_F(PresentationTest, NumbersThatLandTogetherStandApartAndTheHerosAreCountedA
   RunSeconds(1);
   ASSERT_THAT(shown(), testing::IsEmpty());
 
-  for (int blow = 0; blow < 4; ++blow) factory.Show(Hero().Position(), 3, 1.5f, 10, PlayerHit);
+  // Blows that reach the hero at once.
+  dealt.clear();
+  for (const double damage : {10, 20, 30, 40}) {
+    factory.Show(Hero().Position(), 3, 1.5f, damage, PlayerHit);
+    dealt.push_back({DoubleExtension::ToDamageString(damage), "CharacterDamageTextAnim"});
+    expectLatest(dealt);
+  }
   RunFrames();
-  ASSERT_EQ(shown().size(), 1);
-  EXPECT_EQ(shown()[0]->Object().GetComponentInChildren<WorldText>()->GetText(), "40");
+  expectApart("on the hero");
+  EXPECT_GT(shown().size(), 1);
 }
 
 TEST_F(PresentationTest, EverythingShownReturnsToItsPool) {
   auto& trial = Spawn<DamageTextTempFactory>();
   for (int type = 0; type <= static_cast<int>(Enum_DamageType::Random); ++type) {
-    // Apart, as numbers that land on one place are counted together.
+    // Apart, as a place holds only so many numbers.
     DamageTextFactory::Instance().Show({6.0f * static_cast<float>(type), 0}, 2e6, static_cast<Enum_DamageType>(type));
     HitVFXFactory::Instance().Show({}, static_cast<Enum_DamageType>(type));
     trial.Show({}, 1, 2e6, static_cast<Enum_DamageType>(type));

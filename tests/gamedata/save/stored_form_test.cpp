@@ -50,7 +50,11 @@ json StoredPlayer() {
       {"ActiveEquippedIndex": [-1, 0, -1, -1], "PassiveEquippedIndex": [-1, -1, -1, -1]},
       {"ActiveEquippedIndex": [-1, -1, -1, -1], "PassiveEquippedIndex": [2, -1, -1, -1]},
       {"ActiveEquippedIndex": [-1, -1, -1, -1], "PassiveEquippedIndex": [-1, -1, -1, -1]}]},
-    "guide": {"IntroWatched": true, "CurrentGuideIndex": 4, "CurrentProgress": 2, "_adWatch": true},
+    "guide": {"IntroWatched": true, "CurrentGuideIndex": 4, "CurrentProgress": 2, "_adWatch": true,
+              "GuideChain": [{"type": 26, "requireProgress": 1}, {"type": 26, "requireProgress": 2},
+                             {"type": 26, "requireProgress": 3}, {"type": 26, "requireProgress": 4},
+                             {"type": 26, "requireProgress": 5}, {"type": 26, "requireProgress": 6}],
+              "DoneAhead": [5]},
     "stage": {"StageLevel": 1, "HighestStageLevel": 2},
     "gacha": {"GachaCount": [1, 2, 3, 4, 5], "DailyLimit": [0, 1, 2, 3, 0], "LastRewardedWeaponGachaLevel": 1,
               "LastRewardedRingGachaLevel": 2, "LastRewardedAmuletGachaLevel": 3, "LastRewardedGauntletGachaLevel": 4},
@@ -66,6 +70,9 @@ json StoredPlayer() {
 }
 
 TEST_F(StoredFormTest, AllFourteenPartsAreSavedAsTheyWereLoaded) {
+  for (int require = 1; require <= 6; ++require) {
+    tables.SpecGuideQuest.push_back({.type = Enum_GuideType::Guide_Monster, .requireProgress = require});
+  }
   json expected = StoredPlayer();
   for (const auto& [key, part] : expected.items()) Preferences::SetString(key, part.dump());
   Restart();

@@ -39,8 +39,10 @@ void UI_Player::Layout(kit::Node root) {
   auto tabs = right.Row(kit::kTightGap);
   const auto addTab = [&](std::string_view key) {
     const int index = CountOf(_toggles);
-    auto tab = tabs.Tab(FIELD(_toggles), key, HANDLER(SelectPopup, index)).Grow();
-    tab.Icon("kit/lock", 40).At(anchor::kTopLeft, -6, 10).Bind(FIELD(_tabLocks));
+    // The label gives way to the lock of a tab that is not open yet.
+    auto tab = tabs.Tab(FIELD(_toggles), "", HANDLER(SelectPopup, index)).Grow();
+    tab.Icon("kit/lock", 32).Bind(FIELD(_tabLocks));
+    tab.Label(Type::Number, key);
     return tab;
   };
   addTab("UIGrowth_Gold");

@@ -13,9 +13,10 @@ namespace raxen {
 using kit::Type;
 
 constexpr float kRowHeight = 128;
+constexpr Edges kRowPadding = {16, 14, 22, 14};
 
 kit::Node GrowthRow::LayoutRow(kit::Node root, std::string_view currencySprite) {
-  root.Height(kRowHeight).Backed(kit::Shape::Card).AsRow(20).Padding({16, 14, 22, 14});
+  root.Height(kRowHeight).Backed(kit::Shape::Card).AsRow(20).Padding(kRowPadding);
   root.Panel(kit::Shape::Well).Sized(100).Icon(FIELD(_imgIcon), 72);
 
   auto texts = root.Column(2).Grow().Align(anchor::kLeft);
@@ -33,11 +34,8 @@ kit::Node GrowthRow::LayoutRow(kit::Node root, std::string_view currencySprite) 
 }
 
 void GrowthRow::LayoutLock(kit::Node root) {
-  root.LockVeil(FIELD(_onLockObj))
-      .Align(anchor::kRight)
-      .Padding(48, 0)
-      .Text(Type::Body, FIELD(_txtUnlockCondition))
-      .Tint(kit::kDim);
+  const auto plate = root.LockPlate(FIELD(_onLockObj), {kit::kButtonWidth, kit::kButtonHeight}, kRowPadding.right);
+  plate.Text(Type::Caption, FIELD(_txtUnlockCondition)).Tint(kit::kDim);
 }
 
 void UI_Player_GoldGrowth_Slot::Layout(kit::Node root) {
