@@ -3,7 +3,9 @@
 import argparse
 import concurrent.futures
 import json
+import os
 import pathlib
+import shutil
 import signal
 import subprocess
 import sys
@@ -18,6 +20,15 @@ POINTS_PER_LEVEL = 3
 
 # Only a game that hangs runs into this.
 PATIENCE_SECONDS = 900
+
+# What the runs write into a data folder is the player's alone, as the game's own files are, so the game finds nothing
+# there to narrow.
+os.umask(0o077)
+
+
+def copy_data(source, target):
+    """Copies a data folder as a player would, past the socket of its server that a killed game leaves behind."""
+    shutil.copytree(source, target, dirs_exist_ok=True, ignore=shutil.ignore_patterns("server.socket"))
 
 
 def require(holds, complaint):
