@@ -41,8 +41,11 @@ class Game:
 
     def __init__(self, build, data, now=START_TIME, seed=1):
         self._log = tempfile.TemporaryFile()
+        # Where the server puts its socket when the data folder's disk cannot hold one, removed even after a kill.
+        self._temp = tempfile.TemporaryDirectory(prefix="raxen-game-")
         command = [build / "raxen-playtest", "--data", data, "--now", str(now), "--seed", str(seed)]
-        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log)
+        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                         env={**os.environ, "TMPDIR": self._temp.name, "XDG_RUNTIME_DIR": ""})
         self._watchdog = threading.Timer(PATIENCE_SECONDS, self._process.terminate)
         self._watchdog.daemon = True
         self._watchdog.start()
@@ -52,7 +55,7 @@ class Game:
 
     def __exit__(self, kind, error, trace):
         self._watchdog.cancel()
-        with self._process, self._log:
+        with self._process, self._log, self._temp:
             self._process.kill()
             if error:
                 error.add_note(self.log()[-2000:])
