@@ -5,6 +5,7 @@
 
 #include "engine/core/port.h"
 #include "engine/engine.h"
+#include "engine/http/http.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/resources.h"
@@ -44,7 +45,9 @@ class BuiltInServer {
         .logError = std::bind_front(&BuiltInServer::NoteError, this),
     });
     Engine::On(FramePhase::Begin).Add([this] { LogErrors(); });
-    _server.emplace(std::bind_front(&localserver::Backend::Handle, &*_backend));
+    // Its socket lies in the data folder, which this run holds locked and nobody else can open.
+    _server.emplace(std::bind_front(&localserver::Backend::Handle, &*_backend), Resources::DataFolder());
+    Http::ReachThroughSocket(_server->Address(), _server->SocketPath());
     ServerAddress::SetLocal(_server->Address());
   }
 
