@@ -123,14 +123,13 @@ void Window::SavePng(const std::string& path) const {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_parts->window);
-  if (!std::exchange(_parts->isWaitingToShow, false)) return;
-  // The first picture waited for all that it shows, so the window opens on it rather than on a text over black that
-  // its pictures fade into. From then on a window that someone watches should not stall while a picture is read (a
-  // screenshot must still show it whole). The picture is painted again for the window that has just been mapped.
-  _parts->gpu->SetLoading(Gpu::Loading::InBackground);
-  SDL_ShowWindow(_parts->window);
-  Paint();
+  if (std::exchange(_parts->isWaitingToShow, false)) {
+    // The first picture waited for all that it shows, so the window opens on it rather than on a text over black that
+    // its pictures fade into. From then on a window that someone watches should not stall while a picture is read (a
+    // screenshot must still show it whole). It is shown before it is swapped in, so as to land on a mapped window.
+    _parts->gpu->SetLoading(Gpu::Loading::InBackground);
+    SDL_ShowWindow(_parts->window);
+  }
   SDL_GL_SwapWindow(_parts->window);
 }
 
