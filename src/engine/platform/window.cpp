@@ -64,6 +64,8 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  // The start-up screen may have asked before there was a display.
+  Device::SetKeepScreenAwake(Device::KeepsScreenAwake());
   _parts = std::make_unique<Parts>();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
