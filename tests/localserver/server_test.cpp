@@ -252,12 +252,12 @@ TEST_F(ServerTest, AnotherProcessIsClosedUnreadAndItsCrowdPushesOutNothing) {
   OtherProcess crowd([&] {
     for (int count = 0; count < 200; ++count) Connect(address);
     // The server takes connections in order, so once this one is closed it has taken all the others.
+    // The server may have closed it before the request goes out, which is as good as unanswered.
     const int fd = Connect(address);
     char answer[16];
-    return fd >= 0 && send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0 &&
-                   recv(fd, answer, sizeof(answer), 0) <= 0
-               ? 0
-               : 1;
+    if (fd < 0) return 2;
+    const bool isSent = send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0;
+    return isSent && recv(fd, answer, sizeof(answer), 0) > 0 ? 1 : 0;
   });
   EXPECT_EQ(crowd.Wait(), 0) << "another process's request with the secret was answered";
   EXPECT_EQ(handled, 0);
