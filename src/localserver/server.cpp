@@ -251,15 +251,13 @@ bool HasBoundedBody(const httplib::Request& request) {
   return request.has_header("Content-Length");
 }
 
-/// A socket listening at `path`, replacing one that was left there, or none.
+/// A socket listening at `path`, in a fresh folder, or none.
 Descriptor Listen(const std::filesystem::path& path) {
   sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
   const std::string& name = path.native();
   if (name.size() >= sizeof(address.sun_path)) return Descriptor();
   name.copy(address.sun_path, name.size());
 
-  // Only a socket is replaced: whatever else bears the name is not the server's to remove.
-  if (struct stat held{}; lstat(name.c_str(), &held) == 0 && S_ISSOCK(held.st_mode)) unlink(name.c_str());
   Descriptor listening(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (listening.Fd() < 0 || bind(listening.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     return Descriptor();
@@ -272,7 +270,8 @@ Descriptor Listen(const std::filesystem::path& path) {
   return listening;
 }
 
-/// A fresh folder that only the user can open, with `listening` made in it.
+/// A fresh folder that only the user can open, with `listening` made in it: under the user's runtime folder, which
+/// the session clears at its end, or else under the temporary folder.
 std::filesystem::path MakePrivateFolder(Descriptor& listening) {
   std::error_code ignored;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -295,7 +294,7 @@ struct Server::Listener {
   Front http;
   Descriptor listening;
   Descriptor stop{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
-  std::filesystem::path ownFolder;  ///< Made for the socket, and removed with it.
+  std::filesystem::path folder;  ///< Made for the socket, and removed with it.
   std::string secret = RandomSecret();
 
   std::mutex mutex;
@@ -431,17 +430,12 @@ struct Server::Listener {
   }
 };
 
-Server::Server(Handler handler, const std::filesystem::path& folder) : _listener(std::make_unique<Listener>()) {
+Server::Server(Handler handler) : _listener(std::make_unique<Listener>()) {
   Listener& listener = *_listener;
   if (listener.stop.Fd() < 0) throw std::runtime_error("the built-in server could not make its stop signal");
 
-  if (!folder.empty()) listener.listening = Listen(folder / kSocketName);
-  if (listener.listening.Fd() >= 0) {
-    _socketPath = folder / kSocketName;
-  } else {
-    listener.ownFolder = MakePrivateFolder(listener.listening);
-    _socketPath = listener.ownFolder / kSocketName;
-  }
+  listener.folder = MakePrivateFolder(listener.listening);
+  _socketPath = listener.folder / kSocketName;
   _address = fmt::format("http://{}/{}", kHost, listener.secret);
 
   httplib::Server& http = listener.http;
@@ -478,7 +472,7 @@ Server::~Server() {
   _listener->worker.join();
   _listener->listening = Descriptor();
   unlink(_socketPath.c_str());
-  if (!_listener->ownFolder.empty()) rmdir(_listener->ownFolder.c_str());
+  rmdir(_listener->folder.c_str());
 }
 
 }  // namespace raxen::localserver

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +22,9 @@ class Server {
  public:
   using Handler = std::function<Answer(const Request&)>;
 
-  /// The socket is made in `folder`, which must be this server's alone and the user's (as the game's locked data
-  /// folder is), replacing one that an earlier server left there. Without a folder, or where none can be made there,
-  /// it is made in a fresh folder of its own, under $XDG_RUNTIME_DIR or else the temporary folder, and removed with
-  /// the server. Throws `std::runtime_error` when no socket can be had.
-  explicit Server(Handler handler, const std::filesystem::path& folder = {});
+  /// The socket is made in a fresh folder of its own, under $XDG_RUNTIME_DIR or else the temporary folder, and
+  /// removed with the server. Throws `std::runtime_error` when no socket can be had.
+  explicit Server(Handler handler);
   ~Server();
 
   /// "http://localhost/<secret>", the base of every route. It is reached through `SocketPath` alone.

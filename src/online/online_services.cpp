@@ -45,8 +45,7 @@ class BuiltInServer {
         .logError = std::bind_front(&BuiltInServer::NoteError, this),
     });
     Engine::On(FramePhase::Begin).Add([this] { LogErrors(); });
-    // Its socket lies in the data folder, which this run holds locked and nobody else can open.
-    _server.emplace(std::bind_front(&localserver::Backend::Handle, &*_backend), Resources::DataFolder());
+    _server.emplace(std::bind_front(&localserver::Backend::Handle, &*_backend));
     Http::ReachThroughSocket(_server->Address(), _server->SocketPath());
     ServerAddress::SetLocal(_server->Address());
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A crowd of connections to a Unix-domain socket of this machine, at a steady rate and for a bounded time, as other
 programs of the player's could open them. It starts once the socket is there, ends at its time or at SIGTERM, and
-prints what it did as one JSON line.
+prints what it did as one JSON line. SOCKET may be a pattern, of which the first socket that is there is taken.
 
 usage: crowd.py SOCKET KIND RATE SECONDS
 """
@@ -9,6 +9,7 @@ usage: crowd.py SOCKET KIND RATE SECONDS
 import collections
 import contextlib
 import errno
+import glob
 import json
 import signal
 import socket
@@ -29,14 +30,16 @@ BATCH = 200
 
 
 def main():
-    path, kind, rate, seconds = sys.argv[1], KINDS[sys.argv[2]], int(sys.argv[3]), float(sys.argv[4])
+    pattern, kind, rate, seconds = sys.argv[1], KINDS[sys.argv[2]], int(sys.argv[3]), float(sys.argv[4])
     stopped = []
     signal.signal(signal.SIGTERM, lambda *_: stopped.append(True))
     end = time.monotonic() + seconds
 
+    path = pattern
     while not stopped and time.monotonic() < end:
         probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
+            path = next(iter(glob.glob(pattern)), pattern)
             probe.connect(path)
             break
         except OSError:

@@ -113,9 +113,13 @@ def run(build, kind, rate, play_seconds, is_strict, folder):
     environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
     environment.update(XDG_DATA_HOME=str(folder), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                        LC_ALL="C.UTF-8")
-    environment.pop("XDG_RUNTIME_DIR", None)
+    # The session's runtime folder, where the server makes the folder of its socket.
+    runtime = folder / "runtime"
+    runtime.mkdir(mode=0o700)
+    environment.update(XDG_RUNTIME_DIR=str(runtime))
+    sockets = runtime / "raxen-server-*" / "server.socket"
     limit = BOOT_PATIENCE_SECONDS + play_seconds + QUIT_PATIENCE_SECONDS
-    crowd = subprocess.Popen([sys.executable, HERE / "crowd.py", data / "server.socket", kind, str(rate), str(limit)],
+    crowd = subprocess.Popen([sys.executable, HERE / "crowd.py", sockets, kind, str(rate), str(limit)],
                              stdout=subprocess.PIPE, text=True)
     log = tempfile.TemporaryFile()
     game = subprocess.Popen([build / "raxen"], env=environment, stderr=log)
@@ -129,7 +133,8 @@ def run(build, kind, rate, play_seconds, is_strict, folder):
 
         require(inet_sockets(game.pid) == [], f"the game has internet sockets: {inet_sockets(game.pid)}")
         if os.geteuid() == 0:
-            require(as_nobody_connects(data / "server.socket") == errno.EACCES, "another user reaches the server")
+            require(as_nobody_connects(next(runtime.glob("*/server.socket"))) == errno.EACCES,
+                    "another user reaches the server")
 
         # The times at which the server's copy changed.
         changes, seen = [], server_copies(data)
@@ -162,7 +167,7 @@ def run(build, kind, rate, play_seconds, is_strict, folder):
     saves_lost = len(missed) + bool(last_lost)
 
     require(modes(data) == [], f"open to other users: {modes(data)}")
-    require(not (data / "server.socket").exists(), "the socket is left behind")
+    require(not list(runtime.iterdir()), f"left behind: {list(runtime.iterdir())}")
     require(crowd_said.get("made", 0) > 0, "the crowd never reached the server")
     require(not missed, f"the auto-saves due at {missed} s did not reach the server")
     require(not last_lost, f"the last save did not reach the server: {last_lost}")

@@ -5,7 +5,6 @@ import concurrent.futures
 import json
 import os
 import pathlib
-import shutil
 import signal
 import subprocess
 import sys
@@ -26,11 +25,6 @@ PATIENCE_SECONDS = 900
 os.umask(0o077)
 
 
-def copy_data(source, target):
-    """Copies a data folder as a player would, past the socket of its server that a killed game leaves behind."""
-    shutil.copytree(source, target, dirs_exist_ok=True, ignore=shutil.ignore_patterns("server.socket"))
-
-
 def require(holds, complaint):
     if not holds:
         raise AssertionError(complaint)
@@ -41,7 +35,7 @@ class Game:
 
     def __init__(self, build, data, now=START_TIME, seed=1):
         self._log = tempfile.TemporaryFile()
-        # Where the server puts its socket when the data folder's disk cannot hold one, removed even after a kill.
+        # Where the built-in server puts the folder of its socket, removed even after a kill.
         self._temp = tempfile.TemporaryDirectory(prefix="raxen-game-")
         command = [build / "raxen-playtest", "--data", data, "--now", str(now), "--seed", str(seed)]
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,

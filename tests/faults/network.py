@@ -8,11 +8,11 @@ import functools
 import json
 import math
 import pathlib
+import shutil
 import tempfile
 
 from faulty_server import FAULTS, MALFORMED, TOKEN, FaultyServer
-from harness import (ADVANCE, GAME_SCENE, SAVE, START_TIME, Game, arguments, copy_data, progress, require,
-                     run_cases)
+from harness import ADVANCE, GAME_SCENE, SAVE, START_TIME, Game, arguments, progress, require, run_cases
 
 # The boot cannot go past these steps without an answer.
 BOOT_STEPS = {"version": 1, "tables": 2, "texts": 3, "login": 5}
@@ -52,7 +52,7 @@ def run(origin, who, route, fault, times, data):
     with contextlib.closing(FaultyServer(origin.build)) as server:
         server.now, server.document_number = START_TIME + 60, 2
         if who in ("returning", "playing"):
-            copy_data(origin.data, data)
+            shutil.copytree(origin.data, data, dirs_exist_ok=True)
         if who != "new":
             server.parts = copy.deepcopy(origin.parts)
         server.write_settings(data, time_out=2 if fault == "hanging" else 600)

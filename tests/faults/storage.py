@@ -11,12 +11,12 @@ import functools
 import os
 import pathlib
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
 
-from harness import (ADVANCE, GAME_SCENE, SAVE, START_TIME, Game, arguments, copy_data, progress, require,
-                     run_cases)
+from harness import ADVANCE, GAME_SCENE, SAVE, START_TIME, Game, arguments, progress, require, run_cases
 
 LATER = START_TIME + 60
 SAVED = 3  # The progress of the player that every case starts from.
@@ -33,7 +33,7 @@ class Origin:
             getattr(game, ending)()
 
     def copy_to(self, data):
-        copy_data(self.folder, data)
+        shutil.copytree(self.folder, data, dirs_exist_ok=True)
 
     @functools.cached_property
     def saves(self):

@@ -10,7 +10,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/http/http.h"
@@ -252,12 +255,12 @@ TEST_F(ServerTest, AnotherProcessIsClosedUnreadAndItsCrowdPushesOutNothing) {
   OtherProcess crowd([&] {
     for (int count = 0; count < 200; ++count) Connect(address);
     // The server takes connections in order, so once this one is closed it has taken all the others.
-    // The server may have closed it before the request goes out, which is as good as unanswered.
     const int fd = Connect(address);
+    if (fd < 0) return 1;
+    // The server may have closed it before the request goes out: what counts is that no answer comes.
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     char answer[16];
-    if (fd < 0) return 2;
-    const bool isSent = send(fd, request.data(), request.size(), MSG_NOSIGNAL) > 0;
-    return isSent && recv(fd, answer, sizeof(answer), 0) > 0 ? 1 : 0;
+    return recv(fd, answer, sizeof(answer), 0) <= 0 ? 0 : 1;
   });
   EXPECT_EQ(crowd.Wait(), 0) << "another process's request with the secret was answered";
   EXPECT_EQ(handled, 0);
@@ -287,53 +290,61 @@ TEST_F(ServerTest, TheStopIsSeenHoweverFastConnectionsCome) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, 10s) << "the stop waited for the crowd";
 }
 
-TEST(ServerPlace, TheSocketIsTheUsersAloneInTheFolderGivenOrInOneOfItsOwn) {
-  const TempFolder folder;
+/// Sets an environment variable, or unsets it for none, until the end of the scope.
+class Setting {
+ public:
+  Setting(const char* name, const char* value) : _name(name) {
+    if (const char* was = std::getenv(name)) _was = was;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Setting() { _was ? setenv(_name, _was->c_str(), 1) : unsetenv(_name); }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _was;
+};
+
+TEST(ServerPlace, TheSocketIsTheUsersAloneInAFolderOfItsOwnOutsideThePlayersFiles) {
   const auto modeOf = [](const std::filesystem::path& path) {
     struct stat status {};
     lstat(path.c_str(), &status);
     return status.st_mode & 07777;
   };
-  // What a killed run left: a socket that nobody listens on.
-  const std::filesystem::path left = folder.Path() / "server.socket";
-  {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un address = AddressOf(left);
-    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    close(fd);
+  const TempFolder runtime;
+  const TempFolder temporary;
+  const std::string unusable = (runtime.Path() / "a file").string();
+  runtime.Write("a file", "");
+  const Setting inTemporary("TMPDIR", temporary.Path().c_str());
+  // The runtime folder while it serves, and the temporary folder otherwise.
+  for (const auto& [runtimeSetting, base] :
+       {std::pair<const char*, std::filesystem::path>{runtime.Path().c_str(), runtime.Path()},
+        {nullptr, temporary.Path()},
+        {"", temporary.Path()},
+        {"relative", temporary.Path()},
+        {unusable.c_str(), temporary.Path()}}) {
+    SCOPED_TRACE(runtimeSetting ? runtimeSetting : "(unset)");
+    const Setting inRuntime("XDG_RUNTIME_DIR", runtimeSetting);
+    std::filesystem::path folder;
+    {
+      const Server server([](const Request&) { return Answer{}; });
+      folder = std::filesystem::path(server.SocketPath()).parent_path();
+      EXPECT_EQ(folder.parent_path(), base);
+      EXPECT_EQ(modeOf(folder), 0700u);
+      EXPECT_EQ(modeOf(server.SocketPath()), 0600u);
+      EXPECT_TRUE(SocketClient(server.SocketPath()).IsConnected());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
   }
-  {
-    const Server server([](const Request&) { return Answer{}; }, folder.Path());
-    EXPECT_EQ(server.SocketPath(), left);
-    EXPECT_EQ(modeOf(left), 0600u);
-    EXPECT_TRUE(SocketClient(server.SocketPath()).IsConnected());
-  }
-  EXPECT_FALSE(std::filesystem::exists(left));
-
-  // A file of that name is not the server's to remove.
-  folder.Write("server.socket", "a player's own");
-  std::filesystem::path ownFolder;
-  {
-    const Server server([](const Request&) { return Answer{}; }, folder.Path());
-    ownFolder = std::filesystem::path(server.SocketPath()).parent_path();
-    EXPECT_NE(ownFolder, folder.Path());
-    EXPECT_EQ(modeOf(ownFolder), 0700u);
-    EXPECT_TRUE(SocketClient(server.SocketPath()).IsConnected());
-  }
-  EXPECT_EQ(folder.Read("server.socket"), "a player's own");
-  EXPECT_FALSE(std::filesystem::exists(ownFolder));
 }
 
 TEST(ServerDoor, AnotherUserCannotOpenItEvenWhereTheFolderLetsHim) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
-  const TempFolder folder;
   std::atomic<int> handled = 0;
-  const Server server(
-      [&](const Request&) {
-        ++handled;
-        return Answer{};
-      },
-      folder.Path());
+  const Server server([&](const Request&) {
+    ++handled;
+    return Answer{};
+  });
+  const std::filesystem::path folder = std::filesystem::path(server.SocketPath()).parent_path();
   const std::string& base = server.Address();
   const std::string request = fmt::format(
       "POST /{}/version HTTP/1.1\r\nHost: {}\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{{}}",
@@ -353,13 +364,12 @@ TEST(ServerDoor, AnotherUserCannotOpenItEvenWhereTheFolderLetsHim) {
   };
   EXPECT_EQ(asNobody(), 2);
 
-  for (std::filesystem::path above = folder.Path().parent_path(); above != above.parent_path();
-       above = above.parent_path()) {
+  for (std::filesystem::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
     struct stat status {};
     if (stat(above.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
       GTEST_SKIP() << above << " is closed to other users";
   }
-  chmod(folder.Path().c_str(), 0777);
+  chmod(folder.c_str(), 0777);
   chmod(server.SocketPath().c_str(), 0777);
   EXPECT_EQ(asNobody(), 1);
   EXPECT_EQ(handled, 0);
