@@ -11,6 +11,7 @@ import errno
 import json
 import os
 import pathlib
+import shutil
 import signal
 import socket
 import sqlite3
@@ -40,14 +41,17 @@ CASES = [(kind, rate, AUTO_SAVE_SECONDS * 2 + AUTO_SAVE_SECONDS // 2)
 
 
 def server_copies(data):
-    """The server's copy of each part, while the game holds its database: read with no lock, as a kill would leave it.
-    Empty until the first save, and now and then when a read meets a write."""
-    try:
-        with contextlib.closing(sqlite3.connect(f"file:{data / 'server.db'}?vfs=unix-none&mode=ro", uri=True)) as db:
-            db.execute("PRAGMA locking_mode = EXCLUSIVE")
-            return dict(db.execute("SELECT category, data FROM parts"))
-    except sqlite3.Error:
-        return {}
+    """The server's copy of each part, read from a copy of its database, so that the read can never disturb the game's
+    own setting up or writing of it. Empty until the first save, and now and then when the copy meets a write."""
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            for name in ("server.db", "server.db-wal"):
+                if (data / name).exists():
+                    shutil.copyfile(data / name, pathlib.Path(scratch) / name)
+            with contextlib.closing(sqlite3.connect(pathlib.Path(scratch) / "server.db")) as db:
+                return dict(db.execute("SELECT category, data FROM parts"))
+        except (OSError, sqlite3.Error):
+            return {}
 
 
 def local_copies(data):
@@ -149,6 +153,10 @@ def run(build, kind, rate, play_seconds, is_strict, folder):
         stopped = time.monotonic()
         code = game.wait(QUIT_PATIENCE_SECONDS)
         quit_seconds = time.monotonic() - stopped
+    except AssertionError as error:
+        log.seek(0)
+        error.add_note(log.read().decode(errors="replace")[-3000:])
+        raise
     finally:
         game.kill()
         game.wait()
