@@ -10,7 +10,9 @@
 #include "engine/widgets/widget_query.h"
 #include "framework/refresh_event.h"
 #include "gamedata/ports/data_ui_port.h"
+#include "gamedata/progression/equipment_data.h"
 #include "gamedata/progression/gold_growth_data.h"
+#include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 #include "gamedata/save/user_data.h"
 #include "support/game_test.h"
@@ -117,6 +119,10 @@ TEST_P(NoticesTest, EveryNoticeOfAStageClearShowsAtOnceInAPlaceOfItsOwn) {
   DataUi().OpenContentUnlock({Enum_ContentType::Summon, Enum_ContentType::GoblinDungeon, Enum_ContentType::Rune});
   BattleHud().StageAlertEnter("Boss Battle");
   OpenToasts();
+  // The better-gear toast, whose words the banners leave readable as the HUD's.
+  PlayerDataManager::EquipmentData().AddEquipmentList(Enum_EquipmentType::Weapon, {5});
+  finger.RunFrames(1);
+  ASSERT_TRUE(Finger::Find("UI_Toast_Equipment/Panel"));
   EXPECT_THAT(WatchFor(6), UnorderedElementsAreArray(kBanners));
 }
 
