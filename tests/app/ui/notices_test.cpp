@@ -12,6 +12,7 @@
 #include "gamedata/ports/data_ui_port.h"
 #include "gamedata/progression/equipment_data.h"
 #include "gamedata/progression/gold_growth_data.h"
+#include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 #include "gamedata/save/user_data.h"
@@ -153,7 +154,17 @@ TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
       {"OnClickEquipmentButton",
        {"UI_Equipment/Close", "UI_Equipment/UI_Currency_Slot#0", "UI_Equipment/UI_Currency_Slot#1",
         "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"}},
+      // A header full of keys, over dungeons whose names and words are under their pictures.
+      {"OnClickDungeonButton",
+       {"UI_Dungeon/Close", "UI_Dungeon/UI_Currency_Slot#0", "UI_Dungeon/UI_Currency_Slot#1",
+        "UI_Dungeon/UI_Currency_Slot#2", "UI_Dungeon/UI_Currency_Slot#3", "UI_DungeonPanel/Text#0",
+        "UI_DungeonPanel/Text#2", "UI_DungeonPanel/Text#4", "UI_DungeonPanel/Text#6"}},
   };
+  PlayerDataManager::StageData().HighestStageLevel = 20;
+  for (const Enum_ContentType dungeon :
+       {Enum_ContentType::GoblinDungeon, Enum_ContentType::EquipmentDungeon, Enum_ContentType::DragonDungeon}) {
+    ContentUnlockManager::Instance().TryUnlockContents(dungeon);
+  }
   for (const Header& header : headers) {
     finger.Tap(header.button);
     OpenToasts();
