@@ -46,22 +46,13 @@ float Along(Vec2 offset, Vec2 direction) { return offset.x * direction.x + offse
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
-/// What a balloon over a screen leaves readable where it can, and how much it counts by its area.
-struct Mark {
-  Rect rect;
-  float weight;
-};
-
-/// A control counts for more than words: a balloon that lies over it takes the taps meant for it.
-constexpr float kControlWeight = 4;
-
 /// The words and controls that show on the screen that holds `target` and on those over it, but for the target's own.
 /// None when the target is not on a screen.
-std::vector<Mark> ScreenMarks(const SceneObject& target) {
+std::vector<Rect> ScreenMarks(const SceneObject& target) {
   const SceneObject* screen = &target;
   while (screen->Parent() != nullptr && screen->Parent()->Parent() != nullptr) screen = screen->Parent();
   const SceneObject* canvas = screen->Parent();
-  std::vector<Mark> marks;
+  std::vector<Rect> marks;
   if (canvas == nullptr || canvas->Name() != "Screens") return marks;
   const auto isMark = [&target](const SceneObject& object) {
     return object.ActiveInHierarchy() && !object.IsWithin(target) && !target.IsWithin(object);
@@ -70,12 +61,12 @@ std::vector<Mark> ScreenMarks(const SceneObject& target) {
     if (each->SiblingIndex() < screen->SiblingIndex() || !each->ActiveInHierarchy()) continue;
     for (const Text* words : each->GetComponentsInChildren<Text>()) {
       if (words->Enabled() && !words->GetText().empty() && isMark(words->Object())) {
-        marks.push_back({RectTransform::Of(words->Object()).CanvasRect(), 1});
+        marks.push_back(RectTransform::Of(words->Object()).CanvasRect());
       }
     }
     for (const Control* control : each->GetComponentsInChildren<Control>()) {
       if (control->IsInteractable() && isMark(control->Object())) {
-        marks.push_back({RectTransform::Of(control->Object()).CanvasRect(), kControlWeight});
+        marks.push_back(RectTransform::Of(control->Object()).CanvasRect());
       }
     }
   }
@@ -231,7 +222,7 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
   // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest free
   // does.
-  const std::vector<Mark> marks = ScreenMarks(_target->Object());
+  const std::vector<Rect> marks = ScreenMarks(_target->Object());
   const Rect bounds = Canvas::Bounds();
 
   const auto standing = [&](Vec2 offset) {
@@ -250,20 +241,21 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
     }
     float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
     for (const Rect& box : readable) area += Area(rect.Intersection(box));
-    // The skip button that sticks out past the edge of the view counts as a control covered.
-    float marked = kControlWeight * (Area(rect) - Area(rect.Intersection(bounds)));
-    for (const Mark& mark : marks) marked += mark.weight * Area(rect.Intersection(mark.rect));
-    return std::pair{area, marked};
+    // A skip button that sticks out past the edge of the view is out of reach.
+    const bool isMarked =
+        Area(rect.Intersection(bounds)) < Area(rect) ||
+        std::ranges::any_of(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); });
+    return std::pair{area, isMarked};
   };
 
   // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that cover
-  // as little of the rest, the one that covers the least of the screen.
+  // as little of the rest, the first that covers nothing of the screen, where one does.
   Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
   auto least = covered(chosen);
   for (const std::span<const Vec2> sides :
        {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
     for (const Vec2 offset : sides) {
-      if (least == std::pair{0.0f, 0.0f}) break;
+      if (least == std::pair{0.0f, false}) break;
       const auto cover = covered(offset);
       if (cover < least) {
         chosen = offset;
