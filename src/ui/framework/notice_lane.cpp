@@ -48,6 +48,7 @@ kit::Node NoticeLane::PlaceBanner(kit::Node box, BannerPlace place) {
     case BannerPlace::LevelUp:
       return box.Width(kPlateWidth).At(anchor::kTopLeft, kit::kMargin, -kUnderPower);
     case BannerPlace::ContentUnlock:
+      Instance()._unlockBanner = &box.Transform();
       return box.Width(kGuideWidth).At(anchor::kTopRight, -kit::kMargin, -kUnderGuide);
   }
   return box;
@@ -76,7 +77,26 @@ void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
   PlaceToasts();
 }
 
-void NoticeLane::OnLateFrame() { PlaceToasts(); }
+void NoticeLane::StandBesideUnlocks(RectTransform& box) { _besideUnlocks.push_back({&box, box.AnchoredPosition()}); }
+
+void NoticeLane::OnLateFrame() {
+  PlaceToasts();
+  PlaceBesideUnlocks();
+}
+
+void NoticeLane::PlaceBesideUnlocks() const {
+  const bool isBannerShown = _unlockBanner && _unlockBanner->Object().ActiveInHierarchy();
+  for (const Beside& each : _besideUnlocks) {
+    if (!each.box) continue;
+    RectTransform& box = *each.box;
+    box.SetAnchoredPosition(each.home);
+    if (!isBannerShown || !box.Object().ActiveInHierarchy()) continue;
+    const Rect banner = _unlockBanner->CanvasRect();
+    const Rect home = box.CanvasRect();
+    if (banner.Intersection(home).IsEmpty()) continue;
+    box.SetAnchoredPosition(each.home - Vec2{home.max.x - banner.min.x + kit::kTightGap, 0});
+  }
+}
 
 void NoticeLane::PlaceToasts() const {
   if (const IPopup* screen = PopupStack::Peek()) return PlaceOver(screen->RoomForToasts());

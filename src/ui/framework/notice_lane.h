@@ -58,6 +58,9 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It
   /// is as large as its content, and at most `widest` wide over a screen.
   void AddToast(RectTransform& box, ToastPlace place, float widest);
+  /// Keeps `box`, a control of the HUD on the fight's right side, clear of the content-unlock banner: while the banner
+  /// reaches down onto it, it stands beside the banner, on its left.
+  void StandBesideUnlocks(RectTransform& box);
 
  private:
   struct Toast {
@@ -70,6 +73,7 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   void PlaceToasts() const;
   /// While a screen is open, the toasts that show gather in the room that it leaves for them.
   void PlaceOver(ToastRoom room) const;
+  void PlaceBesideUnlocks() const;
 
   std::vector<Toast> _toasts;
   struct Readable {
@@ -78,6 +82,12 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   };
 
   std::vector<Readable> _readable;
+  Handle<RectTransform> _unlockBanner;
+  struct Beside {
+    Handle<RectTransform> box;
+    Vec2 home;
+  };
+  std::vector<Beside> _besideUnlocks;
 };
 
 }  // namespace raxen

@@ -10,7 +10,10 @@
 #include "engine/widgets/widget_query.h"
 #include "framework/refresh_event.h"
 #include "gamedata/ports/data_ui_port.h"
+#include "gamedata/progression/equipment_data.h"
 #include "gamedata/progression/gold_growth_data.h"
+#include "gamedata/save/content_unlock_manager.h"
+#include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 #include "gamedata/save/user_data.h"
 #include "support/game_test.h"
@@ -117,6 +120,10 @@ TEST_P(NoticesTest, EveryNoticeOfAStageClearShowsAtOnceInAPlaceOfItsOwn) {
   DataUi().OpenContentUnlock({Enum_ContentType::Summon, Enum_ContentType::GoblinDungeon, Enum_ContentType::Rune});
   BattleHud().StageAlertEnter("Boss Battle");
   OpenToasts();
+  // The better-gear toast, whose words the banners leave readable as the HUD's.
+  PlayerDataManager::EquipmentData().AddEquipmentList(Enum_EquipmentType::Weapon, {5});
+  finger.RunFrames(1);
+  ASSERT_TRUE(Finger::Find("UI_Toast_Equipment/Panel"));
   EXPECT_THAT(WatchFor(6), UnorderedElementsAreArray(kBanners));
 }
 
@@ -147,7 +154,17 @@ TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
       {"OnClickEquipmentButton",
        {"UI_Equipment/Close", "UI_Equipment/UI_Currency_Slot#0", "UI_Equipment/UI_Currency_Slot#1",
         "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"}},
+      // A header full of keys, over dungeons whose names and words are under their pictures.
+      {"OnClickDungeonButton",
+       {"UI_Dungeon/Close", "UI_Dungeon/UI_Currency_Slot#0", "UI_Dungeon/UI_Currency_Slot#1",
+        "UI_Dungeon/UI_Currency_Slot#2", "UI_Dungeon/UI_Currency_Slot#3", "UI_DungeonPanel/Text#0",
+        "UI_DungeonPanel/Text#2", "UI_DungeonPanel/Text#4", "UI_DungeonPanel/Text#6"}},
   };
+  PlayerDataManager::StageData().HighestStageLevel = 20;
+  for (const Enum_ContentType dungeon :
+       {Enum_ContentType::GoblinDungeon, Enum_ContentType::EquipmentDungeon, Enum_ContentType::DragonDungeon}) {
+    ContentUnlockManager::Instance().TryUnlockContents(dungeon);
+  }
   for (const Header& header : headers) {
     finger.Tap(header.button);
     OpenToasts();
