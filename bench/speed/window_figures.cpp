@@ -112,6 +112,7 @@ WindowFigures RunGame() {
   Engine& engine = game.GetEngine();
   WindowFigures figures;
   {
+    game.LoadStartUpScene();
     Window window(Window::Kind::Desktop, "Raxen", Screen::kDefaultSize);
     AudioDevice::Open();
     game.Start();

@@ -13,6 +13,9 @@
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
 #include "engine/platform/user_folder.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/gpu.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "online/online_services.h"
@@ -30,8 +33,19 @@ Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
   if (setup.prepare) setup.prepare();
 }
 
-void Game::Start() {
+void Game::LoadStartUpScene() {
   Scenes::LoadNow(kStartUpScene);
+  // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures.
+  struct : DrawTarget {
+    void Submit(const DrawCall&) override {}
+  } nowhere;
+  FramePainter(nowhere).Paint();
+  Gpu::ReadAhead(Sprite::TexturesInUse());
+  _isStartUpLoaded = true;
+}
+
+void Game::Start() {
+  if (!_isStartUpLoaded) Scenes::LoadNow(kStartUpScene);
   OnlineServices::AfterFirstScene();
 }
 
@@ -43,6 +57,8 @@ int PlayInWindow(const std::string& name, const std::function<void()>& prepare) 
       if (prepare) prepare();
     };
     Game game(clock, {UserDataFolder("Emberfox", name), std::random_device()(), detectAndPrepare});
+    // The pictures are read while the window is made, which takes as long.
+    game.LoadStartUpScene();
     Host host(game.GetEngine(), name, "icon");
     AudioDevice::Open();
     game.Start();

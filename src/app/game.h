@@ -23,13 +23,19 @@ class Game {
   /// Throws std::runtime_error when another copy of the game uses the data folder.
   Game(const Clock& clock, const GameSetup& setup);
 
-  /// Loads the start-up scene, which boots and goes on to the game scene.
+  /// Loads the start-up scene and starts reading its pictures, so that a window made next can open on them whole
+  /// without waiting for one after another.
+  void LoadStartUpScene();
+
+  /// Loads the start-up scene unless that was done, and starts the services that boot and go on to the game scene.
+  /// Since they describe the display, in a window they come after the window.
   void Start();
 
   Engine& GetEngine() { return _engine; }
 
  private:
   Engine _engine;
+  bool _isStartUpLoaded = false;
 };
 
 /// Plays in a window on the real clock, with the user's data folder of that name. Returns the process's exit code.

@@ -1,22 +1,25 @@
 #include "localserver/server.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <list>
@@ -33,7 +36,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::string_view kHost = "localhost";
+constexpr std::string_view kSocketName = "server.socket";
 constexpr size_t kMaxRequestBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxHeadBytes = 64 * 1024;
 constexpr size_t kReceiveBytes = 16 * 1024;
@@ -42,6 +46,8 @@ constexpr size_t kSecretBytes = 16;
 
 /// Connections whose head is still coming, and those that wait for the worker, each.
 constexpr size_t kMaxConnections = 32;
+/// So that the stop is seen between them, however fast connections come.
+constexpr size_t kAcceptsPerPass = 64;
 constexpr auto kHeadTime = 10s;      // From the connection to the end of the head.
 constexpr auto kExchangeTime = 30s;  // From the worker's taking the request to the end of its answer.
 constexpr auto kLingerTime = 1s;     // For a refused client to read why, before the connection is dropped.
@@ -123,18 +129,6 @@ void Refuse(Connection& connection, int status, const char* reason) {
   connection.deadline = Clock::now() + kLingerTime;
 }
 
-void DescribeAddress(int fd, decltype(&getpeername) which, std::string& ip, int& port) {
-  sockaddr_in address{};
-  socklen_t size = sizeof(address);
-  std::array<char, INET_ADDRSTRLEN> text{};
-  if (which(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-      !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
-    return;
-  }
-  ip = text.data();
-  port = ntohs(address.sin_port);
-}
-
 /// A connection whose head has been read: it gives the bytes already taken first, and every wait ends at the
 /// exchange's deadline or at the server's stop.
 class ConnectionStream final : public httplib::Stream {
@@ -166,12 +160,9 @@ class ConnectionStream final : public httplib::Stream {
     }
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    DescribeAddress(Fd(), &getpeername, ip, port);
-  }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    DescribeAddress(Fd(), &getsockname, ip, port);
-  }
+  // A local socket has neither.
+  void get_remote_ip_and_port(std::string&, int&) const override {}
+  void get_local_ip_and_port(std::string&, int&) const override {}
   socket_t socket() const override { return Fd(); }
 
  private:
@@ -212,6 +203,33 @@ std::string_view TargetOf(std::string_view head) {
   return line.substr(begin, line.find(' ', begin) - begin);
 }
 
+/// The largest Content-Length that a request's head declares, 0 for none, or nothing when one is not a plain number.
+std::optional<uint64_t> DeclaredLength(std::string_view request) {
+  constexpr std::string_view kName = "content-length:";
+  const std::string_view head = request.substr(0, request.find(kHeadEnd) + 1);
+  uint64_t largest = 0;
+  for (size_t end = head.find('\n'); end != std::string_view::npos && end + 1 < head.size();) {
+    const size_t begin = end + 1;
+    end = head.find('\n', begin);
+    std::string_view line = head.substr(begin, end - begin);
+    const bool isLength =
+        line.ends_with('\r') && line.size() > kName.size() &&
+        std::ranges::equal(line.substr(0, kName.size()), kName, [](char a, char b) { return std::tolower(a) == b; });
+    if (!isLength) continue;
+    line = line.substr(kName.size(), line.size() - kName.size() - 1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    uint64_t length = 0;
+    const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), length);
+    if (error == std::errc::result_out_of_range)
+      length = UINT64_MAX;
+    else if (line.empty() || error != std::errc() || rest != line.data() + line.size())
+      return std::nullopt;
+    largest = std::max(largest, length);
+  }
+  return largest;
+}
+
 /// The header's only value, whole, or nothing: the library's own reading of a value ends at a NUL.
 std::optional<std::string_view> OnlyValue(const httplib::Request& request, const char* name) {
   const auto [first, last] = request.headers.equal_range(name);
@@ -233,13 +251,50 @@ bool HasBoundedBody(const httplib::Request& request) {
   return request.has_header("Content-Length");
 }
 
+/// A socket listening at `path`, in a fresh folder, or none.
+Descriptor Listen(const std::filesystem::path& path) {
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  const std::string& name = path.native();
+  if (name.size() >= sizeof(address.sun_path)) return Descriptor();
+  name.copy(address.sun_path, name.size());
+
+  Descriptor listening(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (listening.Fd() < 0 || bind(listening.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    return Descriptor();
+  }
+  // Nobody can connect before it listens, so the socket is the user's alone from the start.
+  if (chmod(name.c_str(), S_IRUSR | S_IWUSR) != 0 || listen(listening.Fd(), SOMAXCONN) != 0) {
+    unlink(name.c_str());
+    return Descriptor();
+  }
+  return listening;
+}
+
+/// A fresh folder that only the user can open, with `listening` made in it: under the user's runtime folder, which
+/// the session clears at its end, or else under the temporary folder.
+std::filesystem::path MakePrivateFolder(Descriptor& listening) {
+  std::error_code ignored;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  for (const std::filesystem::path& base :
+       {runtime && *runtime == '/' ? std::filesystem::path(runtime) : std::filesystem::path(),
+        std::filesystem::temp_directory_path(ignored)}) {
+    if (base.empty()) continue;
+    std::string folder = (base / "raxen-server-XXXXXX").native();
+    if (mkdtemp(folder.data()) == nullptr) continue;  // Made with mode 0700.
+    listening = Listen(std::filesystem::path(folder) / kSocketName);
+    if (listening.Fd() >= 0) return folder;
+    rmdir(folder.c_str());
+  }
+  throw std::runtime_error("the built-in server found no folder for its socket");
+}
+
 }  // namespace
 
 struct Server::Listener {
   Front http;
   Descriptor listening;
   Descriptor stop{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
-  std::string host;
+  std::filesystem::path folder;  ///< Made for the socket, and removed with it.
   std::string secret = RandomSecret();
 
   std::mutex mutex;
@@ -253,7 +308,7 @@ struct Server::Listener {
   /// 0 lets the request through to the handler.
   int Refusal(const httplib::Request& request) const {
     if (!KnowsSecret(request.path, secret)) return 404;
-    if (OnlyValue(request, "Host") != host) return 403;
+    if (OnlyValue(request, "Host") != kHost) return 403;
     if (request.has_header("Origin")) return 403;
     if (!HasBoundedBody(request)) return 400;
     if (request.method == "POST" && !IsJson(OnlyValue(request, "Content-Type").value_or(""))) return 415;
@@ -297,6 +352,16 @@ struct Server::Listener {
       return false;
     }
     if (arrival == Arrival::Whole) {
+      // A body that is too large, or of a length that cannot be read, is refused before any of it is waited for.
+      const std::optional<uint64_t> length = DeclaredLength(connection.bytes);
+      if (!length) {
+        Refuse(connection, 400, "Bad Request");
+        return false;
+      }
+      if (*length > kMaxRequestBytes) {
+        Refuse(connection, 413, "Payload Too Large");
+        return false;
+      }
       HandOver(std::move(connection));
     } else if (arrival == Arrival::TooLarge) {
       Refuse(connection, 431, "Request Header Fields Too Large");
@@ -307,21 +372,24 @@ struct Server::Listener {
            (connection.isRefused && now >= connection.deadline);
   }
 
+  /// Takes a bounded number of new connections, so that the stop is looked at again soon whatever comes.
   void Accept(std::list<Connection>& connections, Clock::time_point now) {
-    for (;;) {
-      Connection connection{
-          Descriptor(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)), {}, now + kHeadTime};
-      if (connection.socket.Fd() < 0) return;
-      const int on = 1;
-      setsockopt(connection.socket.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-      // A head that came with the connection, as the game's does, takes no place that a crowd of connections
-      // after it could push it out of.
-      if (Advance(connection, true, now)) continue;
-      // Before one is dropped for it, those whose heads have come meanwhile are handed on. Of the rest, one that was
-      // refused goes first, and then the oldest, as the likeliest to be stuck.
-      if (connections.size() >= kMaxConnections) {
-        std::erase_if(connections, [&](Connection& waiting) { return Advance(waiting, true, now); });
+    for (size_t count = 0; count < kAcceptsPerPass; ++count) {
+      Descriptor socket(accept4(listening.Fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+      if (socket.Fd() < 0) return;
+      // Another process's connection is closed unread, another user's whatever the folder's mode lets through: no
+      // crowd of them takes a place, or more of the server's time than its closing.
+      ucred peer{};
+      socklen_t size = sizeof(peer);
+      if (getsockopt(socket.Fd(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid() ||
+          peer.pid != getpid()) {
+        continue;
       }
+
+      Connection connection{std::move(socket), {}, now + kHeadTime};
+      // A head that came with the connection, as the game's does, is dealt with at once.
+      if (Advance(connection, true, now)) continue;
+      // One that is only left to read its refusal makes room first, and then the oldest.
       if (connections.size() >= kMaxConnections) {
         const auto refused = std::ranges::find_if(connections, &Connection::isRefused);
         connections.erase(refused != connections.end() ? refused : connections.begin());
@@ -366,19 +434,9 @@ Server::Server(Handler handler) : _listener(std::make_unique<Listener>()) {
   Listener& listener = *_listener;
   if (listener.stop.Fd() < 0) throw std::runtime_error("the built-in server could not make its stop signal");
 
-  // No option lets another socket share the port.
-  listener.listening = Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-  inet_pton(AF_INET, kLoopback, &address.sin_addr);
-  socklen_t size = sizeof(address);
-  if (listener.listening.Fd() < 0 ||
-      bind(listener.listening.Fd(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-      listen(listener.listening.Fd(), SOMAXCONN) != 0 ||
-      getsockname(listener.listening.Fd(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    throw std::runtime_error("the built-in server found no loopback port to listen on");
-  }
-  listener.host = fmt::format("{}:{}", kLoopback, ntohs(address.sin_port));
-  _address = fmt::format("http://{}/{}", listener.host, listener.secret);
+  listener.folder = MakePrivateFolder(listener.listening);
+  _socketPath = listener.folder / kSocketName;
+  _address = fmt::format("http://{}/{}", kHost, listener.secret);
 
   httplib::Server& http = listener.http;
   http.set_payload_max_length(kMaxRequestBytes);
@@ -412,6 +470,9 @@ Server::~Server() {
   _listener->hasWork.notify_all();
   _listener->reader.join();
   _listener->worker.join();
+  _listener->listening = Descriptor();
+  unlink(_socketPath.c_str());
+  rmdir(_listener->folder.c_str());
 }
 
 }  // namespace raxen::localserver

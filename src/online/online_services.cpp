@@ -5,6 +5,7 @@
 
 #include "engine/core/port.h"
 #include "engine/engine.h"
+#include "engine/http/http.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/resources.h"
@@ -45,6 +46,7 @@ class BuiltInServer {
     });
     Engine::On(FramePhase::Begin).Add([this] { LogErrors(); });
     _server.emplace(std::bind_front(&localserver::Backend::Handle, &*_backend));
+    Http::ReachThroughSocket(_server->Address(), _server->SocketPath());
     ServerAddress::SetLocal(_server->Address());
   }
 

@@ -208,6 +208,33 @@ TEST_F(StorageTest, DamageIsSaidSetAsideAndNeverReadAsData) {
   }
 }
 
+TEST_F(StorageTest, TheFolderAndAllItHoldsAreThePlayersAlone) {
+  namespace fs = std::filesystem;
+  // As a folder made by hand or by an older build may be.
+  folder.Write("settings/FileStore.json", R"({"password": "secret"})");
+  for (const auto& [path, mode] : {std::pair{folder.Path(), 0755},
+                                   {folder.Path() / "settings", 0775},
+                                   {folder.Path() / "settings/FileStore.json", 0644}}) {
+    fs::permissions(path, fs::perms(mode));
+  }
+  EXPECT_EQ(Restart(), OpenResult::Opened);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("was open to other users")));
+  ASSERT_TRUE(SaveBoth(1));
+  folder.Write("report.txt", "what the game writes itself");
+
+  const auto modeOf = [](const fs::path& path) { return static_cast<int>(fs::status(path).permissions()); };
+  EXPECT_EQ(modeOf(folder.Path()), 0700);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+    SCOPED_TRACE(entry.path());
+    EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? 0700 : 0600);
+    files.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(files, testing::IsSupersetOf({"player.db", "player.db-wal", "FileStore.json", "report.txt"}));
+  EXPECT_EQ(Restart(), OpenResult::Opened);
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(StorageTest, ASecondCopyIsTurnedAway) {
   const int otherCopy = open(folder.Path().c_str(), O_RDONLY);
   ASSERT_EQ(flock(otherCopy, LOCK_EX), 0);

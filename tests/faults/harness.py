@@ -3,6 +3,7 @@
 import argparse
 import concurrent.futures
 import json
+import os
 import pathlib
 import signal
 import subprocess
@@ -19,6 +20,10 @@ POINTS_PER_LEVEL = 3
 # Only a game that hangs runs into this.
 PATIENCE_SECONDS = 900
 
+# What the runs write into a data folder is the player's alone, as the game's own files are, so the game finds nothing
+# there to narrow.
+os.umask(0o077)
+
 
 def require(holds, complaint):
     if not holds:
@@ -30,8 +35,11 @@ class Game:
 
     def __init__(self, build, data, now=START_TIME, seed=1):
         self._log = tempfile.TemporaryFile()
+        # Where the built-in server puts the folder of its socket, removed even after a kill.
+        self._temp = tempfile.TemporaryDirectory(prefix="raxen-game-")
         command = [build / "raxen-playtest", "--data", data, "--now", str(now), "--seed", str(seed)]
-        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log)
+        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log,
+                                         env={**os.environ, "TMPDIR": self._temp.name, "XDG_RUNTIME_DIR": ""})
         self._watchdog = threading.Timer(PATIENCE_SECONDS, self._process.terminate)
         self._watchdog.daemon = True
         self._watchdog.start()
@@ -41,7 +49,7 @@ class Game:
 
     def __exit__(self, kind, error, trace):
         self._watchdog.cancel()
-        with self._process, self._log:
+        with self._process, self._log, self._temp:
             self._process.kill()
             if error:
                 error.add_note(self.log()[-2000:])
@@ -99,12 +107,12 @@ def progress(state):
     return int(amounts[PROMOTION_STONES])
 
 
-def arguments(description):
+def arguments(description, jobs=4):
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--build", type=lambda text: pathlib.Path(text).resolve(), default="build")
     parser.add_argument("--short", action="store_true", help="a few cases only, as ./test runs")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=jobs)
     parser.add_argument("--only", default="", help="run the cases whose name holds this text")
     return parser.parse_args()
 

@@ -30,7 +30,7 @@
 #include "online/net/ef_version.h"
 #include "online/net/hbx_auth.h"
 #include "online/net/net_manager.h"
-#include "support/loopback_client.h"
+#include "support/socket_client.h"
 
 namespace raxen {
 namespace {
@@ -249,9 +249,9 @@ class Requests final : public FuzzTarget {
   const std::string _contentFolder = Resources::ContentFolder();
 };
 
-/// Raw bytes reach the built-in server over loopback. SECRET stands for its secret and HOST for its address; a \x01
-/// makes the client pause before what follows, and a \x04 makes it hang up there. At the end the client says that it
-/// sends no more, and reads the answer.
+/// Raw bytes reach the built-in server through its socket. SECRET stands for its secret and HOST for its address; a
+/// \x01 makes the client pause before what follows, and a \x04 makes it hang up there. At the end the client says that
+/// it sends no more, and reads the answer.
 class HttpLayer final : public FuzzTarget {
   static constexpr size_t kMaxPieces = 8;
 
@@ -295,7 +295,7 @@ class HttpLayer final : public FuzzTarget {
     const std::string sent = text.substr(0, text.find('\x04'));
     const std::string answer = Exchange(sent, hangsUp);
 
-    const int status = LoopbackClient::StatusOf(answer);
+    const int status = SocketClient::StatusOf(answer);
     Require(answer.empty() || status >= 100, "an answer begins with a status");
     Require(status < 500, "no request is the server's fault");
     std::string whole = sent;
@@ -304,7 +304,7 @@ class HttpLayer final : public FuzzTarget {
                             HeaderValues(whole, "host") == std::vector{_host} && HeaderValues(whole, "origin").empty()),
             "only a request with the secret, the server's own host and no origin is handled");
     const std::string after = Exchange(_soundRequest, false);
-    if (LoopbackClient::StatusOf(after) != 200)
+    if (SocketClient::StatusOf(after) != 200)
       throw std::logic_error(fmt::format("the server still answers, not \"{}\"", after.substr(0, after.find('\r'))));
     return status == 200;
   }
@@ -338,7 +338,7 @@ class HttpLayer final : public FuzzTarget {
   }
 
   std::string Exchange(std::string_view text, bool hangsUp) const {
-    LoopbackClient client(_port, 10);
+    SocketClient client(_server.SocketPath(), 10);
     Require(client.IsConnected(), "the server takes connections");
     for (size_t piece = 1;; ++piece) {
       const size_t pause = piece < kMaxPieces ? text.find('\x01') : std::string_view::npos;
@@ -361,7 +361,6 @@ class HttpLayer final : public FuzzTarget {
   }};
   const std::string _host = _server.Address().substr(7, _server.Address().rfind('/') - 7);
   const std::string _secret = _server.Address().substr(_server.Address().rfind('/') + 1);
-  const int _port = std::stoi(_host.substr(_host.find(':') + 1));
   const std::string _soundRequest = Substitute(Version());
 };
 

@@ -304,6 +304,9 @@ TEST_F(BootTest, TheShippedSettingsBootAgainstTheBuiltInServer) {
   EXPECT_TRUE(HbxAuth::AuthData());
   EXPECT_EQ(Preferences::GetInt("AnalyticsDeviceSpecInfo-1234"), 1);
   EXPECT_THAT(server->Take("/version"), IsEmpty());
+  // The player's folder holds saves alone, whatever a kill or a copy of it meets there.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+    EXPECT_FALSE(entry.is_socket()) << entry.path();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class HttpClient {
   std::shared_ptr<HttpOperation> Send(const HttpRequest& request) {
     ++sent;
     Transfer transfer{.host = HostOf(request.url)};
-    Configure(transfer, request);
+    Configure(transfer, request, SocketFor(request.url));
     if (!_multi) {
       _multi.reset(curl_multi_init());
       curl_multi_setopt(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
@@ -129,6 +129,7 @@ class HttpClient {
 
   double lockstepSeconds = 0;
   int64_t sent = 0;
+  std::vector<std::pair<std::string, std::string>> sockets;  ///< Address bases and the sockets that reach them.
 
  private:
   struct Transfer {
@@ -138,7 +139,20 @@ class HttpClient {
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};  // Released when the exchange ends.
   };
 
-  static void Configure(Transfer& transfer, const HttpRequest& request) {
+  /// The socket through which `url` is reached: that of the longest base that holds it, if one does.
+  const std::string* SocketFor(std::string_view url) const {
+    const std::pair<std::string, std::string>* found = nullptr;
+    for (const auto& entry : sockets) {
+      const std::string& base = entry.first;
+      const bool holds =
+          url.starts_with(base) &&
+          (url.size() == base.size() || std::string_view("/?#").find(url[base.size()]) != std::string_view::npos);
+      if (holds && (!found || base.size() > found->first.size())) found = &entry;
+    }
+    return found ? &found->second : nullptr;
+  }
+
+  static void Configure(Transfer& transfer, const HttpRequest& request, const std::string* socket) {
     const auto addHeader = [&](const std::string& line) {
       if (line.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a header holds a line break");
       transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
@@ -159,8 +173,10 @@ class HttpClient {
       set(CURLOPT_LOW_SPEED_LIMIT, 1L);
       set(CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
     }
-    // A proxy named in the environment could not reach this machine's loopback.
-    if (transfer.host.starts_with("127.0.0.1:") || transfer.host.starts_with("localhost:")) set(CURLOPT_PROXY, "");
+    // A proxy named in the environment could not reach this machine's loopback, nor a socket of this machine.
+    if (transfer.host.starts_with("127.0.0.1:") || transfer.host.starts_with("localhost:") || socket)
+      set(CURLOPT_PROXY, "");
+    if (socket) set(CURLOPT_UNIX_SOCKET_PATH, socket->c_str());
 
     if (request.body) {
       set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
@@ -215,6 +231,13 @@ bool Http::Finish(double seconds) { return PerRun<HttpClient>().Finish(seconds);
 int64_t Http::SentCount() { return PerRun<HttpClient>().sent; }
 
 void Http::SetLockstep(double seconds) { PerRun<HttpClient>().lockstepSeconds = seconds; }
+
+void Http::ReachThroughSocket(std::string base, std::string socketPath) {
+  while (base.ends_with('/')) base.pop_back();
+  auto& sockets = PerRun<HttpClient>().sockets;
+  std::erase_if(sockets, [&](const auto& entry) { return entry.first == base; });
+  sockets.emplace_back(std::move(base), std::move(socketPath));
+}
 
 void Http::Close() { PerRun<HttpClient>().Close(); }
 

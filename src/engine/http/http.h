@@ -67,6 +67,11 @@ class Http {
   /// virtual clock does not depend on how fast the servers are.
   static void SetLockstep(double seconds);
 
+  /// Sends every exchange whose address lies under `base` (as "http://localhost/abc" holds
+  /// "http://localhost/abc/version") through the Unix-domain socket at `socketPath`, and never through the network or a
+  /// proxy. It holds for the rest of the run.
+  static void ReachThroughSocket(std::string base, std::string socketPath);
+
   /// Drops every exchange and connection. Operations under way never complete.
   static void Close();
 };

@@ -64,6 +64,8 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  // The start-up screen may have asked before there was a display.
+  Device::SetKeepScreenAwake(Device::KeepsScreenAwake());
   _parts = std::make_unique<Parts>();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -123,14 +125,13 @@ void Window::SavePng(const std::string& path) const {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_parts->window);
-  if (!std::exchange(_parts->isWaitingToShow, false)) return;
-  // The first picture waited for all that it shows, so the window opens on it rather than on a text over black that
-  // its pictures fade into. From then on a window that someone watches should not stall while a picture is read (a
-  // screenshot must still show it whole). The picture is painted again for the window that has just been mapped.
-  _parts->gpu->SetLoading(Gpu::Loading::InBackground);
-  SDL_ShowWindow(_parts->window);
-  Paint();
+  if (std::exchange(_parts->isWaitingToShow, false)) {
+    // The first picture waited for all that it shows, so the window opens on it rather than on a text over black that
+    // its pictures fade into. From then on a window that someone watches should not stall while a picture is read (a
+    // screenshot must still show it whole). It is shown before it is swapped in, so as to land on a mapped window.
+    _parts->gpu->SetLoading(Gpu::Loading::InBackground);
+    SDL_ShowWindow(_parts->window);
+  }
   SDL_GL_SwapWindow(_parts->window);
 }
 

@@ -1,12 +1,16 @@
 #include "engine/render/gpu.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -94,6 +98,27 @@ constexpr double kFadeInSeconds = 0.2;
 
 // Textures may outlive a device and a run, so this belongs to the process.
 Gpu* liveGpu = nullptr;
+
+/// A picture read ahead of the device; see Gpu::ReadAhead.
+struct ReadingAhead {
+  const Texture* texture;
+  std::future<Picture> picture;
+};
+
+std::vector<ReadingAhead>& PicturesReadAhead() {
+  static std::vector<ReadingAhead> reading;
+  return reading;
+}
+
+/// The picture read ahead for `texture`, once it has been read, or nothing when none was.
+std::optional<Picture> TakeReadAhead(const Texture& texture) {
+  std::vector<ReadingAhead>& reading = PicturesReadAhead();
+  const auto found = std::ranges::find(reading, &texture, &ReadingAhead::texture);
+  if (found == reading.end()) return std::nullopt;
+  Picture picture = found->picture.get();
+  reading.erase(found);
+  return picture;
+}
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
@@ -229,6 +254,7 @@ std::vector<uint8_t> Gpu::ReadPixels() const {
 }
 
 void Gpu::Release(const Texture& texture) {
+  std::erase_if(PicturesReadAhead(), [&](const ReadingAhead& reading) { return reading.texture == &texture; });
   if (liveGpu == nullptr) return;
   if (texture._request != 0) {
     texture._request = 0;
@@ -242,6 +268,21 @@ void Gpu::Release(const Texture& texture) {
   std::erase(liveGpu->_resident, &texture);
   liveGpu->_residentBytes -=
       DeviceBytes(texture._width, texture._height, !texture._file.empty(), texture._sampling.hasSmallerLevels);
+}
+
+void Gpu::ReadAhead(std::span<const std::shared_ptr<const Texture>> textures) {
+  // Done here, once, as the readers would otherwise race to do it.
+  IMG_Init(IMG_INIT_PNG);
+  GiveLargeBlocksBack();
+  std::vector<ReadingAhead>& reading = PicturesReadAhead();
+  for (const std::shared_ptr<const Texture>& texture : textures) {
+    const bool isThere =
+        texture->_deviceName != 0 || std::ranges::find(reading, texture.get(), &ReadingAhead::texture) != reading.end();
+    if (texture->_file.empty() || isThere) continue;
+    reading.push_back(
+        {texture.get(), std::async(std::launch::async, &Picture::Read, Resources::AssetPath(texture->_file),
+                                   texture->_sampling.hasSmallerLevels)});
+  }
 }
 
 void Gpu::ReceivePictures(double lastFrame) {
@@ -318,6 +359,13 @@ void Gpu::BindSeveral(std::span<const Texture* const> textures) {
 void Gpu::Bind(const Texture& texture) {
   texture._lastDrawnAt = _now;
   const bool isPicture = !texture._file.empty();
+  if (texture._deviceName == 0 && isPicture) {
+    if (std::optional<Picture> picture = TakeReadAhead(texture)) {
+      MakeResident(texture);
+      Upload(texture, *picture);
+      return;
+    }
+  }
   if (texture._deviceName == 0 && isPicture && _loading == Loading::InBackground) {
     if (texture._request == 0) {
       texture._request = _loader->Request(Resources::AssetPath(texture._file), texture._sampling.hasSmallerLevels);

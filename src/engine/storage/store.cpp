@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,31 @@
 namespace raxen {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string NameOf(std::string_view shelf, std::string_view key) { return fmt::format("{}\n{}", shelf, key); }
+
+/// Takes from the group and from others all they could do with `folder` and with what it holds. Says whether they
+/// could do anything.
+bool MakePrivate(const fs::path& folder) {
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  bool wasOpen = false;
+  const auto narrow = [&](const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    // A link is followed by nobody's permissions but its target's, which may not be the game's.
+    if (error || fs::is_symlink(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+    fs::permissions(path, kOthers, fs::perm_options::remove, error);
+    wasOpen |= !error;
+  };
+  narrow(folder);
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    narrow(entry->path());
+  }
+  return wasOpen;
+}
 
 }  // namespace
 
@@ -27,9 +52,17 @@ Store::~Store() {
 }
 
 Storage::OpenResult Store::Open(const std::filesystem::path& folder) {
+  // What the game writes from here on, itself or through a library (the databases and their logs, the reports, the
+  // built-in server's socket), is the player's alone.
+  umask(S_IRWXG | S_IRWXO);
   std::error_code ignored;  // A folder that cannot be made shows as a store that cannot be written.
-  std::filesystem::create_directories(folder, ignored);
+  fs::create_directories(folder, ignored);
   if (!LockFolder(folder)) return Storage::OpenResult::InUse;
+  // A folder made by hand or by an older build may be open to everybody.
+  if (MakePrivate(folder)) {
+    Log::Warning(
+        fmt::format("{} was open to other users; it and what it holds are now the player's alone", folder.string()));
+  }
 
   Resources::SetDataFolder(folder.string());
   _codec.reset();

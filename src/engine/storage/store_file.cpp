@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -49,7 +50,7 @@ std::string UriOf(const fs::path& path) {
 
 /// In place and with no sync: a count that lags behind the database does no harm.
 void NoteCount(const fs::path& path, std::int64_t count) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) return;
   dprintf(file, "%20lld\n", static_cast<long long>(count));
   close(file);

@@ -1,5 +1,6 @@
 #include "ui/framework/canvases.h"
 
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_currency.h"
 #include "ui/kit/kit.h"
 
@@ -11,7 +12,8 @@ void Canvas_Popup::OnCreate() {
 }
 
 void Canvas_TopRight::Layout(kit::Node root) {
-  root.Part(FIELD(UICurrency)).At(anchor::kTopRight, -kit::kMargin, -kit::kMargin);
+  auto currency = root.Part(FIELD(UICurrency)).At(anchor::kTopRight, -kit::kMargin, -kit::kMargin);
+  NoticeLane::Instance().KeepReadable(currency.Transform(), true);
 }
 
 void Canvas_TopRight::OnStart() {

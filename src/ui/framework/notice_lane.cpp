@@ -48,6 +48,7 @@ kit::Node NoticeLane::PlaceBanner(kit::Node box, BannerPlace place) {
     case BannerPlace::LevelUp:
       return box.Width(kPlateWidth).At(anchor::kTopLeft, kit::kMargin, -kUnderPower);
     case BannerPlace::ContentUnlock:
+      Instance()._unlockBanner = &box.Transform();
       return box.Width(kGuideWidth).At(anchor::kTopRight, -kit::kMargin, -kUnderGuide);
   }
   return box;
@@ -76,24 +77,61 @@ void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
   PlaceToasts();
 }
 
-void NoticeLane::OnLateFrame() { PlaceToasts(); }
+void NoticeLane::StandBesideUnlocks(RectTransform& box) { _besideUnlocks.push_back({&box, box.AnchoredPosition()}); }
+
+void NoticeLane::OnLateFrame() {
+  PlaceToasts();
+  PlaceBesideUnlocks();
+}
+
+void NoticeLane::PlaceBesideUnlocks() const {
+  const bool isBannerShown = _unlockBanner && _unlockBanner->Object().ActiveInHierarchy();
+  for (const Beside& each : _besideUnlocks) {
+    if (!each.box) continue;
+    RectTransform& box = *each.box;
+    box.SetAnchoredPosition(each.home);
+    if (!isBannerShown || !box.Object().ActiveInHierarchy()) continue;
+    const Rect banner = _unlockBanner->CanvasRect();
+    const Rect home = box.CanvasRect();
+    if (banner.Intersection(home).IsEmpty()) continue;
+    box.SetAnchoredPosition(each.home - Vec2{home.max.x - banner.min.x + kit::kTightGap, 0});
+  }
+}
 
 void NoticeLane::PlaceToasts() const {
-  const IPopup* screen = PopupStack::Peek();
-  ToastRoom room = screen != nullptr ? screen->RoomForToasts() : ToastRoom{};
+  if (const IPopup* screen = PopupStack::Peek()) return PlaceOver(screen->RoomForToasts());
   for (const Toast& toast : _toasts) {
-    RectTransform& box = *toast.box;
-    if (screen != nullptr) {
-      if (!box.Object().ActiveInHierarchy()) continue;
-      box.SetFitLimits({}, {std::min(toast.widest, room.width), RectTransform::kUnbounded});
-      box.SetPivot(anchor::kTop);
-      box.SetAnchors(anchor::kCenter, anchor::kCenter);
-      box.SetAnchoredPosition(room.top);
-      room.top.y -= box.LaidOutSize().y + kit::kTightGap;
-    } else if (toast.place == ToastPlace::UnderPlate) {
-      PinInCorner(box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
+    if (toast.place == ToastPlace::UnderPlate) {
+      PinInCorner(*toast.box, anchor::kTopLeft, {kit::kMargin, -kUnderPlate}, kPlateWidth);
     } else {
-      PinInCorner(box, anchor::kTop, {0, -kUnderBanners}, kBannerWidth);
+      PinInCorner(*toast.box, anchor::kTop, {0, -kUnderBanners}, kBannerWidth);
+    }
+  }
+}
+
+void NoticeLane::PlaceOver(ToastRoom room) const {
+  const auto isShown = [](const Toast& toast) { return toast.box->Object().ActiveInHierarchy(); };
+  const auto last = std::ranges::find_if(_toasts.rbegin(), _toasts.rend(), isShown);
+  if (last == _toasts.rend()) return;
+  // Side by side, where the last one keeps at least half of the room, so that they stay out of the screen's tabs.
+  float taken = 0;
+  for (const Toast& toast : _toasts) {
+    if (isShown(toast) && &toast != &*last) taken += toast.box->LaidOutSize().x + kit::kTightGap;
+  }
+  const bool isRow = taken > 0 && room.width - taken >= room.width / 2;
+  Vec2 at = isRow ? room.top - Vec2{(taken + last->box->LaidOutSize().x) / 2, 0} : room.top;
+  for (const Toast& toast : _toasts) {
+    if (!isShown(toast)) continue;
+    RectTransform& box = *toast.box;
+    const float widest = std::min(toast.widest, isRow && &toast == &*last ? room.width - taken : room.width);
+    box.SetFitLimits({}, {widest, RectTransform::kUnbounded});
+    box.SetPivot(isRow ? anchor::kTopLeft : anchor::kTop);
+    box.SetAnchors(anchor::kCenter, anchor::kCenter);
+    box.SetAnchoredPosition(at);
+    if (isRow) {
+      at.x += box.LaidOutSize().x + kit::kTightGap;
+    } else {
+      at.y -= box.LaidOutSize().y + kit::kTightGap;
     }
   }
 }

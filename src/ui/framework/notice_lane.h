@@ -10,6 +10,7 @@
 namespace raxen {
 
 class RectTransform;
+struct ToastRoom;
 
 /// Where a toast shows over the fight, in a corner that the HUD keeps free.
 enum class ToastPlace {
@@ -35,8 +36,8 @@ enum class BannerPlace {
 ///
 /// The banners of the fight and the message toast stand one under the other in the middle, between the hero's plate
 /// and the guide's card; the level-up banner under the power toast, the content-unlock banner under the guide's card.
-/// While a screen is open the HUD is behind it, so the toasts gather one under the other where the screen leaves room
-/// for them, the middle of its header as a rule.
+/// While a screen is open the HUD is behind it, so the toasts gather where the screen leaves room for them: side by
+/// side in the middle of its header as a rule, clear of its tabs, or one under the other where the room is narrow.
 class NoticeLane final : public SingletonBehaviour<NoticeLane> {
  public:
   /// The width of the middle places on the narrowest screen.
@@ -50,12 +51,16 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   /// The boxes of the toasts and banners, and of what else has asked to be kept readable, that show now: a tutorial's
   /// balloon stands clear of them.
   std::vector<Rect> ShownBoxes() const;
-  /// Asks that `box` be kept readable whenever it shows, as the guide's card, which a screen hides.
+  /// Asks that `box` be kept readable whenever it shows, as the guide's card or a control of the HUD, which a screen
+  /// hides.
   void KeepReadable(RectTransform& box, bool isBehindScreens);
 
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It
   /// is as large as its content, and at most `widest` wide over a screen.
   void AddToast(RectTransform& box, ToastPlace place, float widest);
+  /// Keeps `box`, a control of the HUD on the fight's right side, clear of the content-unlock banner: while the banner
+  /// reaches down onto it, it stands beside the banner, on its left.
+  void StandBesideUnlocks(RectTransform& box);
 
  private:
   struct Toast {
@@ -66,6 +71,9 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
 
   void OnLateFrame() override;
   void PlaceToasts() const;
+  /// While a screen is open, the toasts that show gather in the room that it leaves for them.
+  void PlaceOver(ToastRoom room) const;
+  void PlaceBesideUnlocks() const;
 
   std::vector<Toast> _toasts;
   struct Readable {
@@ -74,6 +82,12 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   };
 
   std::vector<Readable> _readable;
+  Handle<RectTransform> _unlockBanner;
+  struct Beside {
+    Handle<RectTransform> box;
+    Vec2 home;
+  };
+  std::vector<Beside> _besideUnlocks;
 };
 
 }  // namespace raxen

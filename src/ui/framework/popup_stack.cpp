@@ -18,8 +18,9 @@ std::vector<IPopup*>& Stack() { return PerRun<std::vector<IPopup*>>(); }
 IPopup::~IPopup() { std::erase(Stack(), this); }
 
 ToastRoom IPopup::RoomForToasts() const {
+  // Between a screen's title and the currencies in the right of its header.
   constexpr float kBelowTopEdge = 24;
-  return {{-60, Canvas::Bounds().max.y - kBelowTopEdge}, 900};
+  return {{-230, Canvas::Bounds().max.y - kBelowTopEdge}, 780};
 }
 
 void PopupStack::Push(IPopup& popup) {

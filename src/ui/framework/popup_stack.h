@@ -4,7 +4,7 @@
 
 namespace raxen {
 
-/// Where toasts gather over a screen: the top middle of the first, in canvas units from the middle of the screen, and
+/// Where toasts gather over a screen: the top middle of their place, in canvas units from the middle of the screen, and
 /// how wide they may be there.
 struct ToastRoom {
   Vec2 top;

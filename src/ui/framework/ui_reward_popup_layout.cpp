@@ -5,7 +5,8 @@ namespace raxen {
 
 void UI_RewardPopup::Layout(kit::Node root) {
   root.Panel(kit::Shape::Rays, kit::kGold.WithAlpha(0.4f)).Sized(1500).Spins();
-  auto dialog = root.Dialog(kit::Size::Medium);
+  // Narrow enough to leave the guide's card beside it, whose task a claim has just moved on.
+  auto dialog = root.Dialog(kit::Size::Small);
   dialog.Title("UIPopup_Reward").Tint(kit::kGold);
   dialog.ItemWell().Bind(FIELD(_contentTransform));
   dialog.ButtonRow().Primary(FIELD(_btnOKButton), "UI_OK", HANDLER(OnClickOKButton));

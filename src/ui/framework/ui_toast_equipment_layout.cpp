@@ -1,3 +1,4 @@
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_reward_slot.h"
 #include "ui/framework/ui_toast_equipment.h"
 #include "ui/kit/kit.h"
@@ -13,6 +14,8 @@ void UI_Toast_Equipment_Type::Layout(kit::Node root) {
 void UI_Toast_Equipment::Layout(kit::Node root) {
   // Above the bottom menu, and above the taller panel that takes its place in a dungeon.
   auto panel = root.Panel(kit::Shape::Notice).At(anchor::kBottomRight, -kit::kMargin, 232).Blocks().Pops();
+  NoticeLane::Instance().KeepReadable(panel.Transform(), true);
+  NoticeLane::Instance().StandBesideUnlocks(panel.Transform());
   panel.AsColumn(kit::kTightGap).Padding({20, 14, 20, 22});
   panel.Label(kit::Type::SmallNumber, "UIToast_Equipment").Tint(kit::kGold);
   panel.Row().Align(anchor::kCenter).Bind(FIELD(_parent));

@@ -68,8 +68,7 @@ GuideStep Menu(std::string_view handler) { return Above(Named<UI_BottomMenu>(han
 
 Flow AutoRaxen() {
   const auto gaugeOnceOn = [] { return OptionManager::Instance().Option().AutoRaxen ? RaxenGauge() : nullptr; };
-  return {
-      {Above(Named<HudVeil>("_toggleAutoRaxen")), Waiting({gaugeOnceOn, ArrowRotation::Up, BalloonPosition::Left})}};
+  return {{Above(Named<HudVeil>("_toggleAutoRaxen")), Waiting({gaugeOnceOn, ArrowRotation::Up, BalloonPosition::Up})}};
 }
 
 Finder BossButton() { return Named<UI_StageBossGauge>("_bossChallengeButton"); }

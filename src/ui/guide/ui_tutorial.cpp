@@ -4,9 +4,13 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/time.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/pointer.h"
+#include "engine/widgets/text.h"
 #include "framework/format.h"
 #include "gamedata/save/guide_data.h"
 #include "gamedata/save/player_data_manager.h"
@@ -24,8 +28,10 @@ namespace {
 /// By BalloonPosition: how far the balloon stands from the target's middle, where 1 is just clear of the arrow.
 constexpr Vec2 BalloonPositions[] = {{0, 1},    {1, 0},      {0, -1},    {-1, 0},   {-0.5f, 1},
                                      {0.5f, 1}, {-0.5f, -1}, {0.5f, -1}, {1.4f, 0}, {-1.4f, 0}};
-/// Beyond the named sides: beside, over or under the target as far as the screen allows.
-constexpr Vec2 kAgainstTheEdges[] = {{-99, 0}, {99, 0}, {0, 99}, {0, -99}};
+/// Beyond the named sides: farther along above or below it, then beside, over or under the target as far as the screen
+/// allows.
+constexpr Vec2 kFartherOut[] = {{-1.5f, 1}, {1.5f, 1},   {-1.5f, -1}, {1.5f, -1}, {0, 2},  {0, -2}, {-1.5f, 2},
+                                {1.5f, 2},  {-1.5f, -2}, {1.5f, -2},  {-99, 0},   {99, 0}, {0, 99}, {0, -99}};
 constexpr float kRoomForArrow = 164;
 constexpr float kSkipOverhang = 52;
 constexpr float kArrowGap = 20;
@@ -39,6 +45,33 @@ constexpr float kSecondsPerLetter = 0.06f;
 float Along(Vec2 offset, Vec2 direction) { return offset.x * direction.x + offset.y * direction.y; }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
+/// The words and controls that show on the screen that holds `target` and on those over it, but for the target's own.
+/// None when the target is not on a screen.
+std::vector<Rect> ScreenMarks(const SceneObject& target) {
+  const SceneObject* screen = &target;
+  while (screen->Parent() != nullptr && screen->Parent()->Parent() != nullptr) screen = screen->Parent();
+  const SceneObject* canvas = screen->Parent();
+  std::vector<Rect> marks;
+  if (canvas == nullptr || canvas->Name() != "Screens") return marks;
+  const auto isMark = [&target](const SceneObject& object) {
+    return object.ActiveInHierarchy() && !object.IsWithin(target) && !target.IsWithin(object);
+  };
+  for (const SceneObject* each : canvas->Children()) {
+    if (each->SiblingIndex() < screen->SiblingIndex() || !each->ActiveInHierarchy()) continue;
+    for (const Text* words : each->GetComponentsInChildren<Text>()) {
+      if (words->Enabled() && !words->GetText().empty() && isMark(words->Object())) {
+        marks.push_back(RectTransform::Of(words->Object()).CanvasRect());
+      }
+    }
+    for (const Control* control : each->GetComponentsInChildren<Control>()) {
+      if (control->IsInteractable() && isMark(control->Object())) {
+        marks.push_back(RectTransform::Of(control->Object()).CanvasRect());
+      }
+    }
+  }
+  return marks;
+}
 
 /// The step of the gold growth flows at which the levels are bought.
 constexpr int kBuyingStep = 1;
@@ -183,10 +216,14 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
   const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
   const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
-  // The notices and the guide's card that show, unless the target is among them.
+  // The notices, the guide's card and the HUD's controls that show. One that holds the target counts by its other
+  // parts, which a balloon beside the target may still leave free.
   std::vector<Rect> readable;
   if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
-  std::erase_if(readable, [&target](const Rect& box) { return !box.Intersection(target).IsEmpty(); });
+  // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest free
+  // does.
+  const std::vector<Rect> marks = ScreenMarks(_target->Object());
+  const Rect bounds = Canvas::Bounds();
 
   const auto standing = [&](Vec2 offset) {
     const Vec2 wanted = target.Center() + offset * clearance;
@@ -204,17 +241,22 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
     }
     float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
     for (const Rect& box : readable) area += Area(rect.Intersection(box));
-    return area;
+    // A skip button that sticks out past the edge of the view is out of reach.
+    const bool isMarked =
+        Area(rect.Intersection(bounds)) < Area(rect) ||
+        std::ranges::any_of(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); });
+    return std::pair{area, isMarked};
   };
 
-  // Of the sides that cover the least, the asked one, then the named ones, then those against the screen's edges.
+  // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that cover
+  // as little of the rest, the first that covers nothing of the screen, where one does.
   Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
-  float least = covered(chosen);
+  auto least = covered(chosen);
   for (const std::span<const Vec2> sides :
-       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kAgainstTheEdges}}) {
+       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
     for (const Vec2 offset : sides) {
-      if (least == 0) break;
-      const float cover = covered(offset);
+      if (least == std::pair{0.0f, false}) break;
+      const auto cover = covered(offset);
       if (cover < least) {
         chosen = offset;
         least = cover;

@@ -7,6 +7,7 @@
 #include "engine/async/waits.h"
 #include "engine/render/sprite.h"
 #include "gamedata/spec/localize.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/framework/ui_popup_ok.h"
 #include "ui/framework/ui_shaking.h"
 #include "ui/kit/kit.h"
@@ -48,6 +49,7 @@ kit::Node LayOutBattleBar(kit::Node root, float width, float buttonRoom, std::st
                           kit::Field<Text> title) {
   const float height = kBattleBarBottom - kTop;
   root.Sized(width, height).At(anchor::kTop, kBattleBarX, -kTop);
+  NoticeLane::Instance().KeepReadable(root.Transform(), true);
   root.Text(kit::Type::Heading, title).Fill({kEmblemSize, 0, buttonRoom, height - kTitleHeight});
   const kit::Node slot =
       root.Box("Slot").Fill({kEmblemSize - 14, kTitleHeight, buttonRoom, height - kTitleHeight - kSlotHeight});

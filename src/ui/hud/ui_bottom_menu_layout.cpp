@@ -1,3 +1,4 @@
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/ui_bottom_menu.h"
 #include "ui/kit/kit.h"
 
@@ -17,6 +18,7 @@ void AddEntry(kit::Node bar, std::string_view icon, std::string_view key, kit::H
 void UI_BottomMenu::Layout(kit::Node root) {
   auto bar = root.Sized(690, 148).At(anchor::kBottomRight, -kit::kMargin, kit::kMargin);
   bar.Backed(kit::Shape::Hud).AsRow(0).Padding(kit::kGap, 0);
+  NoticeLane::Instance().KeepReadable(bar.Transform(), true);
   AddEntry(bar, "icons/hero", "UIMenu_Hero", HANDLER(OnClickCharacterButton), FIELD(_alarmGrowth));
   AddEntry(bar, "icons/gear", "UIMenu_Gear", HANDLER(OnClickEquipmentButton), FIELD(_alarmEquipment));
   AddEntry(bar, "icons/skills", "UIMenu_Skills", HANDLER(OnClickSkillButton), FIELD(_alarmSkill));

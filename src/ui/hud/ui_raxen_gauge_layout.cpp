@@ -1,4 +1,5 @@
 #include "engine/tween/animator.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/auto_toggle.h"
 #include "ui/hud/orb.h"
 #include "ui/hud/ui_raxen_gauge.h"
@@ -8,6 +9,7 @@ namespace raxen {
 
 void UI_RaxenGauge::Layout(kit::Node root) {
   root.Sized(kOrbSize).At(anchor::kBottom, 22, 20);
+  NoticeLane::Instance().KeepReadable(root.Transform(), true);
   root.Effect("ui_raxen_active", FIELD(_raxenActiveBG)).Hidden();
   root.Effect("ui_raxen_ready", FIELD(_raxenReady)).Hidden();
 

@@ -1,4 +1,5 @@
 #include "gamedata/progression/skill_data.h"
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/auto_toggle.h"
 #include "ui/hud/orb.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -15,6 +16,7 @@ void SkillIconRow::Layout(kit::Node root) {
 
 void UI_SkillBar::Layout(kit::Node root) {
   root.Sized(616, 198).At(anchor::kBottomLeft, kit::kMargin + kOrbSize + 12, kit::kMargin);
+  NoticeLane::Instance().KeepReadable(root.Transform(), true);
   root.Part<UI_PassiveSkillBar>().At(anchor::kTopLeft);
   root.Part<UI_ActiveSkillBar>().At(anchor::kBottomLeft);
 

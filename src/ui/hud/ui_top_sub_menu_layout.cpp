@@ -1,3 +1,4 @@
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/ui_top_sub_menu.h"
 #include "ui/kit/kit.h"
 
@@ -18,6 +19,7 @@ kit::Node AddButton(kit::Node row, std::string_view icon, kit::Handler<> onClick
 
 void UI_TopSubMenu::Layout(kit::Node root) {
   root.AsRow(kButtonGap).At(anchor::kTopRight, -kit::kMargin, -kit::kMargin - kit::kTouchHeight - kit::kTightGap);
+  NoticeLane::Instance().KeepReadable(root.Transform(), true);
   AddButton(root, "icons/quest", HANDLER(OnClickQuestButton)).RedDot(FIELD(_alarmQuest));
   AddButton(root, "icons/costume", HANDLER(OnClickCostumeButton)).RedDot(FIELD(_alarmCostume));
   AddButton(root, "icons/stage", HANDLER(OnClickStageSelectButton));

@@ -1,3 +1,4 @@
+#include "ui/framework/notice_lane.h"
 #include "ui/hud/ui_user_level.h"
 #include "ui/kit/kit.h"
 
@@ -6,6 +7,7 @@ namespace raxen {
 void UI_UserLevel::Layout(kit::Node root) {
   constexpr float kPortraitSize = 124;
   root.Sized(462, kPortraitSize).At(anchor::kTopLeft, kit::kMargin, -18).Tap(HANDLER(OnClick));
+  NoticeLane::Instance().KeepReadable(root.Transform(), true);
 
   auto plate = root.Panel(kit::Shape::Hud).Fill({kPortraitSize / 2, 6, 0, 6});
   plate.AsColumn(2).Padding({kPortraitSize / 2 + 8, 12, 18, 14});

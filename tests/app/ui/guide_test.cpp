@@ -162,6 +162,34 @@ TEST_F(Guide, TheSummonLessonSpendsTheFreeSummonsBeforeAnyGem) {
   }
 }
 
+TEST_F(Guide, TheSummonLessonLeavesTheFreeResultTheTabsAndTheLevelReadable) {
+  PlayerDataManager::StageData().HighestStageLevel = 3;
+  ContentUnlockManager::Instance().TryUnlockContents(Enum_ContentType::Summon);
+  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+    Screen::SetSize(screen);
+    std::ranges::fill(PlayerDataManager::GachaData().DailyLimit, 0);
+    MoveTo(Enum_GuideType::Guide_Gacha_Weapon);
+    ASSERT_TRUE(finger.TapArrowTarget());  // To the summon screen.
+    finger.Wait(0.5);
+    ASSERT_TRUE(finger.TapArrowTarget());  // The first free summon, whose result stays over the stage.
+    finger.Wait(1);
+    const auto balloon = Finger::Find("UI_Tutorial/UI_TutorialBalloon");
+    const auto arrow = Finger::Find("UI_Tutorial/_pointer");
+    ASSERT_TRUE(balloon && arrow) << screen.x;
+    for (const std::string_view mark :
+         {"UI_Gacha/SelectPopup#2", "UI_Gacha/SelectPopup#3", "_txtGachaLevel", "CloseFreeResult"}) {
+      const auto widget = Finger::Find(mark);
+      ASSERT_TRUE(widget) << mark;
+      EXPECT_TRUE(balloon->screenRect.Intersection(widget->screenRect).IsEmpty()) << mark << " at " << screen.x;
+      EXPECT_TRUE(arrow->screenRect.Intersection(widget->screenRect).IsEmpty()) << mark << " at " << screen.x;
+    }
+    DebugOptions::Current().CompleteGuide();
+    finger.Press(Key::Escape);
+    finger.Wait(0.5);
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
   MoveTo(Enum_GuideType::Guide_Equipment_Recommend_main);
   EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "Complete");

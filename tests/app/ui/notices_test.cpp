@@ -10,7 +10,10 @@
 #include "engine/widgets/widget_query.h"
 #include "framework/refresh_event.h"
 #include "gamedata/ports/data_ui_port.h"
+#include "gamedata/progression/equipment_data.h"
 #include "gamedata/progression/gold_growth_data.h"
+#include "gamedata/save/content_unlock_manager.h"
+#include "gamedata/save/player_data_manager.h"
 #include "gamedata/save/stage_data.h"
 #include "gamedata/save/user_data.h"
 #include "support/game_test.h"
@@ -117,6 +120,10 @@ TEST_P(NoticesTest, EveryNoticeOfAStageClearShowsAtOnceInAPlaceOfItsOwn) {
   DataUi().OpenContentUnlock({Enum_ContentType::Summon, Enum_ContentType::GoblinDungeon, Enum_ContentType::Rune});
   BattleHud().StageAlertEnter("Boss Battle");
   OpenToasts();
+  // The better-gear toast, whose words the banners leave readable as the HUD's.
+  PlayerDataManager::EquipmentData().AddEquipmentList(Enum_EquipmentType::Weapon, {5});
+  finger.RunFrames(1);
+  ASSERT_TRUE(Finger::Find("UI_Toast_Equipment/Panel"));
   EXPECT_THAT(WatchFor(6), UnorderedElementsAreArray(kBanners));
 }
 
@@ -137,22 +144,43 @@ TEST_P(NoticesTest, ToastsLeaveTheBossFightAndTheDungeonsReadable) {
 }
 
 TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
-  finger.Tap("OnClickCharacterButton");
-  OpenToasts();
-  WatchFor(1, false);
-  const auto power = Finger::Find("UI_Toast_PlayerPower/Panel");
-  const auto message = Finger::Find("UI_Toast_Message/Panel");
-  ASSERT_TRUE(power && message);
-  EXPECT_GT(power->screenRect.min.y, message->screenRect.max.y);
-  for (const std::string_view mark :
-       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}) {
-    const auto widget = Finger::Find(mark);
-    ASSERT_TRUE(widget) << mark;
-    EXPECT_FALSE(Overlap(power->screenRect, widget->screenRect)) << mark;
+  struct Header {
+    std::string_view button;
+    std::vector<std::string_view> marks;
+  };
+  const Header headers[] = {
+      {"OnClickCharacterButton",
+       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}},
+      {"OnClickEquipmentButton",
+       {"UI_Equipment/Close", "UI_Equipment/UI_Currency_Slot#0", "UI_Equipment/UI_Currency_Slot#1",
+        "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"}},
+      // A header full of keys, over dungeons whose names and words are under their pictures.
+      {"OnClickDungeonButton",
+       {"UI_Dungeon/Close", "UI_Dungeon/UI_Currency_Slot#0", "UI_Dungeon/UI_Currency_Slot#1",
+        "UI_Dungeon/UI_Currency_Slot#2", "UI_Dungeon/UI_Currency_Slot#3", "UI_DungeonPanel/Text#0",
+        "UI_DungeonPanel/Text#2", "UI_DungeonPanel/Text#4", "UI_DungeonPanel/Text#6"}},
+  };
+  PlayerDataManager::StageData().HighestStageLevel = 20;
+  for (const Enum_ContentType dungeon :
+       {Enum_ContentType::GoblinDungeon, Enum_ContentType::EquipmentDungeon, Enum_ContentType::DragonDungeon}) {
+    ContentUnlockManager::Instance().TryUnlockContents(dungeon);
   }
-
-  finger.Press(Key::Escape);
-  WatchFor(1);
+  for (const Header& header : headers) {
+    finger.Tap(header.button);
+    OpenToasts();
+    WatchFor(1, false);
+    for (const std::string_view toast : {"UI_Toast_PlayerPower/Panel", "UI_Toast_Message/Panel"}) {
+      const auto box = Finger::Find(toast);
+      ASSERT_TRUE(box) << toast;
+      for (const std::string_view mark : header.marks) {
+        const auto widget = Finger::Find(mark);
+        ASSERT_TRUE(widget) << mark;
+        EXPECT_FALSE(Overlap(box->screenRect, widget->screenRect)) << toast << " covers " << mark;
+      }
+    }
+    finger.Press(Key::Escape);
+    WatchFor(1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,6 +262,18 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
   std::optional<double> sinceClearOpened;
   int clears = 0;
   int levels = 0;
+  // Counts a banner that shows within the time from its opening, and fails one that does not.
+  const auto awaitBanner = [&](std::optional<double>& since, std::string_view banner, int& shown,
+                               std::string_view what) {
+    if (since && Shows(banner)) {
+      ++shown;
+      since.reset();
+    } else if (since) {
+      *since += kFrame;
+      EXPECT_LT(*since, kAtOnce) << "no " << what;
+      if (*since >= kAtOnce) since.reset();
+    }
+  };
   for (int frame = 0; frame < 60 * 40 && (clears < 3 || levels < 3); ++frame) {
     finger.RunFrames(1);
     if (user.level > level) sinceLevel = 0;
@@ -241,14 +281,7 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
     level = user.level;
     cleared = stages.HighestStageLevel;
 
-    if (sinceLevel && Shows("UI_Toast_Levelup")) {
-      ++levels;
-      sinceLevel.reset();
-    } else if (sinceLevel) {
-      *sinceLevel += kFrame;
-      EXPECT_LT(*sinceLevel, kAtOnce) << "no level-up banner after level " << level;
-      if (*sinceLevel >= kAtOnce) sinceLevel.reset();
-    }
+    awaitBanner(sinceLevel, "UI_Toast_Levelup", levels, fmt::format("level-up banner after level {}", level));
 
     if (gameSinceClear && *gameSinceClear >= kClearDelay) {
       gameSinceClear.reset();
@@ -256,14 +289,8 @@ TEST_F(BannersOfAClear, StageClearAndLevelUpShowAsTheyAreOpened) {
     } else if (gameSinceClear) {
       *gameSinceClear += Time::Delta();
     }
-    if (sinceClearOpened && Shows("UI_Toast_StageClear")) {
-      ++clears;
-      sinceClearOpened.reset();
-    } else if (sinceClearOpened) {
-      *sinceClearOpened += kFrame;
-      EXPECT_LT(*sinceClearOpened, kAtOnce) << "no stage-clear banner after the clear of " << cleared;
-      if (*sinceClearOpened >= kAtOnce) sinceClearOpened.reset();
-    }
+    awaitBanner(sinceClearOpened, "UI_Toast_StageClear", clears,
+                fmt::format("stage-clear banner after the clear of {}", cleared));
     if (frame % 30 == 0) LookAtNotices(fmt::format("at frame {}", frame));
   }
   EXPECT_GE(clears, 3);

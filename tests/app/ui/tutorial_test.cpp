@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -49,26 +50,73 @@ constexpr Layer kInFront[] = {
     {"a reward", "Notices/UI_Popup_OfflineReward/"},
 };
 
+/// The controls of the HUD, by the beginning of their paths: a balloon leaves them free, but for the one that holds the
+/// arrow's target.
+constexpr Layer kHudControls[] = {
+    {"the hero's plate", "Hud/UI_UserLevel"},
+    {"the stage's bar", "Hud/UI_StageBossGauge/"},
+    {"the currencies", "Hud/Canvas_TopRight/"},
+    {"the top menu", "Hud/UI_TopSubMenu/"},
+    {"the health orb", "Hud/UI_HealthGauge/"},
+    {"the skill bar", "Hud/UI_SkillBar/"},
+    {"the Raxen gauge", "Hud/UI_RaxenGauge/"},
+    {"the bottom menu", "Hud/UI_BottomMenu/"},
+    {"the better-gear toast", "Hud/UI_Toast_Equipment/"},
+};
+
+/// The boxes of the HUD's controls that show, each around all that it shows, while no screen or dialog dims them.
+std::vector<std::pair<std::string, Rect>> HudControlBoxes() {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  if (PopupStack::Count() > 0) return boxes;
+  for (const Layer& control : kHudControls) {
+    std::optional<Rect> around;
+    for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+      if (!widget.path.starts_with(control.root)) continue;
+      const Rect& rect = widget.screenRect;
+      around = around ? Rect{{std::min(around->min.x, rect.min.x), std::min(around->min.y, rect.min.y)},
+                             {std::max(around->max.x, rect.max.x), std::max(around->max.y, rect.max.y)}}
+                      : rect;
+    }
+    if (around) boxes.emplace_back(control.name, *around);
+  }
+  return boxes;
+}
+
 /// The boxes of what a lesson shows in front, and the target of its arrow, none of which may lie over another. The
-/// HUD's card and the fight's banners count only while no screen or dialog dims them, and a dialog by its window.
+/// fight's banners count only while no screen or dialog dims them, the HUD's card only while no screen hides it, and a
+/// dialog by all that its window shows.
 std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   std::vector<std::pair<std::string, Rect>> boxes;
   bool isDimmed = PopupStack::Count() > 0;
+  bool isScreenOpen = false;
+  std::map<std::string_view, Rect> windows;
   for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+    isScreenOpen |= widget.path.starts_with("Screens/");
     for (const Layer& layer : kInFront) {
-      const bool isDialog = layer.root.ends_with('/');
-      const bool isBox = isDialog ? widget.path.starts_with(layer.root) &&
-                                        widget.path.find('/', layer.root.size()) == std::string::npos &&
-                                        widget.path.ends_with("Window")
-                                  : widget.path == layer.root;
-      if (isBox) boxes.emplace_back(layer.name, widget.screenRect);
-      isDimmed |= isBox && isDialog;
+      if (layer.root.ends_with('/')) {
+        if (!widget.path.starts_with(layer.root) || !widget.path.substr(layer.root.size()).starts_with("Window")) {
+          continue;
+        }
+        const Rect& rect = widget.screenRect;
+        const auto [window, isFirst] = windows.try_emplace(layer.root, rect);
+        if (!isFirst) {
+          window->second = {{std::min(window->second.min.x, rect.min.x), std::min(window->second.min.y, rect.min.y)},
+                            {std::max(window->second.max.x, rect.max.x), std::max(window->second.max.y, rect.max.y)}};
+        }
+      } else if (widget.path == layer.root) {
+        boxes.emplace_back(layer.name, widget.screenRect);
+      }
     }
   }
-  // What a dialog's scrim or a screen dims lies behind it.
-  std::erase_if(boxes, [isDimmed](const auto& box) {
+  for (const auto& [root, window] : windows) {
+    boxes.emplace_back(std::ranges::find(kInFront, root, &Layer::root)->name, window);
+  }
+  isDimmed |= !windows.empty();
+  // What a dialog's scrim or a screen dims lies behind it, but the card stands beside a dialog.
+  std::erase_if(boxes, [isDimmed, isScreenOpen](const auto& box) {
     const Layer& layer = *std::ranges::find(kInFront, box.first, &Layer::name);
-    return isDimmed && (layer.root.starts_with("Hud/") || layer.root.starts_with("Banners/"));
+    if (layer.root.starts_with("Hud/")) return isScreenOpen;
+    return isDimmed && layer.root.starts_with("Banners/");
   });
   if (const RectTransform* target = UI_Tutorial::Instance().AskedTarget()) {
     boxes.emplace_back("the target", target->ScreenRect());
@@ -109,6 +157,8 @@ class Newcomer {
   std::set<int> led;
   /// What lay over what, and at which task.
   std::set<std::string> covered;
+  /// Which controls of the HUD a balloon lay over, and at which task.
+  std::set<std::string> overHud;
   std::vector<std::string> errors;
 
  private:
@@ -156,6 +206,15 @@ class Newcomer {
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         if (boxes[i].second.Intersection(boxes[j].second).IsEmpty()) continue;
         covered.insert(fmt::format("task {}: {} and {}", Guides().CurrentGuideIndex, boxes[i].first, boxes[j].first));
+      }
+    }
+    const auto balloon = std::ranges::find(boxes, "the balloon", &std::pair<std::string, Rect>::first);
+    if (balloon == boxes.end()) return;
+    // The arrow stands on its target's middle, where the step waits for what it explains too.
+    const Vec2 aimedAt = RectTransform::Of(*UI_Tutorial::Instance().TutorialArrow).ScreenRect().Center();
+    for (const auto& [name, box] : HudControlBoxes()) {
+      if (!box.Contains(aimedAt) && !box.Intersection(balloon->second).IsEmpty()) {
+        overHud.insert(fmt::format("task {}: the balloon and {}", Guides().CurrentGuideIndex, name));
       }
     }
   }
@@ -300,6 +359,7 @@ TEST_P(Lessons, NothingOfALessonLiesOverAnotherOrOverTheTarget) {
   const int end = std::ranges::find(chain.rbegin(), chain.rend(), true, &SpecGuideQuest::isForce)->fieldID + 1;
   ASSERT_TRUE(newcomer.PlayUntilTask(end)) << "stuck at task " << Newcomer::Guides().CurrentGuideIndex;
   EXPECT_THAT(newcomer.covered, testing::IsEmpty());
+  EXPECT_THAT(newcomer.overHud, testing::IsEmpty());
   Screen::SetSize(Screen::kDefaultSize);
 }
 

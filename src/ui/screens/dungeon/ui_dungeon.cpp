@@ -1,6 +1,7 @@
 #include "ui/screens/dungeon/ui_dungeon.h"
 
 #include "engine/core/numeric.h"
+#include "engine/widgets/canvas.h"
 #include "gamedata/save/dungeon_data.h"
 #include "gamedata/save/player_data_manager.h"
 #include "ui/framework/ui_currency.h"
@@ -36,6 +37,13 @@ void UI_Dungeon::Open() {
 void UI_Dungeon::Refresh() { _uiDungeonPanelController->Refresh(); }
 
 void UI_Dungeon::OnGameEvent(RefreshEvent e) { _uiDungeonPanelController->OnGameEvent(e); }
+
+ToastRoom UI_Dungeon::RoomForToasts() const {
+  // The pictures begin under the header, 160 below the top edge, and the names under them 417 below it.
+  constexpr float kBelowTopEdge = 172;
+  constexpr float kMiddleDungeonsWidth = 820;
+  return {{0, Canvas::Bounds().max.y - kBelowTopEdge}, kMiddleDungeonsWidth};
+}
 
 void UI_Dungeon::OnStart() {
   using enum Enum_CurrencyType;

@@ -35,6 +35,9 @@ class UI_Dungeon final : public UI_BasePopup<UI_Dungeon>, public GameEventListen
   void Open() override;
   void Refresh() override;
   void OnGameEvent(RefreshEvent e) override;
+  /// The header is full of keys, so the toasts stand under it, over the pictures of the middle dungeons, above their
+  /// names.
+  ToastRoom RoomForToasts() const override;
 
  private:
   void OnStart() override;

@@ -6,13 +6,15 @@ namespace raxen {
 
 void UI_Gacha_LevelSlider::Layout(kit::Node root) {
   root.Height(_showGachaLevelReward ? 176 : 112).Backed(kit::Shape::Card).AsRow(kit::kWideGap).Padding(32, 0);
-  root.Text(kit::Type::Heading, FIELD(_txtGachaLevel)).Tint(kit::kGold);
-  root.IconButton(kit::Tone::Plum, "kit/info", HANDLER(OnClickLevelInfoButton));
+  // The gauge first: over the summon screen's first button, the one that a lesson points at, the arrow lies on the
+  // gauge's empty start rather than on the level.
   root.Gauge(FIELD(_sliderGachaProgress), kit::kSky)
       .Height(48)
       .Grow()
       .Text(kit::Type::Number, FIELD(_txtGachaProgress));
   root.Label(kit::Type::Caption, "UISummon_NoLevels").Grow().Tint(kit::kDim).Bind(FIELD(_txtNoLevels));
+  root.Text(kit::Type::Heading, FIELD(_txtGachaLevel)).Fit().Tint(kit::kGold);
+  root.IconButton(kit::Tone::Plum, "kit/info", HANDLER(OnClickLevelInfoButton));
 
   auto prize = root.Part(FIELD(_levelRewardEquipmentSlot), UI_Equipment_List_Slot::Role::Prize);
   prize.Tap(HANDLER(OnClickGachaLevelRewardButton));

@@ -54,7 +54,9 @@ void UI_Gacha_Panel::Layout(kit::Node root) {
   auto stage = root.Panel(kit::Shape::Well).Grow();
   for (const SummonKind& kind : kSummonKinds) AddBanner(stage, kind).Bind(FIELD(_gachaPanelObejct));
   auto gift = stage.Panel(kit::Shape::Rounded, kit::kVeil).Fill(10).Bind(FIELD(_freeResult)).Hidden();
-  auto notice = gift.Panel(kit::Shape::Notice).At(anchor::kCenter).AsColumn(kit::kWideGap).Padding(56, 40).Pops();
+  // At the top, leaving the room above the buttons to a lesson's arrow and balloon.
+  auto notice =
+      gift.Panel(kit::Shape::Notice).At(anchor::kTop, 0, -kit::kGap).AsColumn(kit::kWideGap).Padding(56, 40).Pops();
   notice.Tap(HANDLER(CloseFreeResult));
   notice.Label(kit::Type::Heading, "UISummon_FreeResult").Tint(kit::kGold);
   notice.Row().Align(anchor::kCenter).Bind(FIELD(_freeResultParent));

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,21 +12,20 @@
 
 namespace raxen {
 
-/// One connection to a port of this machine's loopback, with nothing of HTTP but what its user writes.
-class LoopbackClient {
+/// One connection to a Unix-domain socket, with nothing of HTTP but what its user writes.
+class SocketClient {
  public:
-  explicit LoopbackClient(int port, int patienceSeconds = 30) : _fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  explicit SocketClient(const std::string& path, int patienceSeconds = 30)
+      : _fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
     const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
-    const int on = 1;
     setsockopt(_fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
-    setsockopt(_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     _isConnected = connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
   }
-  ~LoopbackClient() { close(_fd); }
-  LoopbackClient(const LoopbackClient&) = delete;
-  LoopbackClient& operator=(const LoopbackClient&) = delete;
+  ~SocketClient() { close(_fd); }
+  SocketClient(const SocketClient&) = delete;
+  SocketClient& operator=(const SocketClient&) = delete;
 
   bool IsConnected() const { return _isConnected; }
 
