@@ -271,7 +271,7 @@ Descriptor Listen(const std::filesystem::path& path) {
 }
 
 /// A fresh folder that only the user can open, with `listening` made in it: under the user's runtime folder, which
-/// the session clears at its end, or else under the temporary folder.
+/// the system clears when the user logs out, or else under the temporary folder.
 std::filesystem::path MakePrivateFolder(Descriptor& listening) {
   std::error_code ignored;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");

@@ -117,7 +117,7 @@ def run(build, kind, rate, play_seconds, is_strict, folder):
     environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
     environment.update(XDG_DATA_HOME=str(folder), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                        LC_ALL="C.UTF-8")
-    # The session's runtime folder, where the server makes the folder of its socket.
+    # The user's runtime folder, where the server makes the folder of its socket.
     runtime = folder / "runtime"
     runtime.mkdir(mode=0o700)
     environment.update(XDG_RUNTIME_DIR=str(runtime))
