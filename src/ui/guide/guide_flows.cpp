@@ -233,7 +233,10 @@ Flow EnterDungeon(Enum_DungeonType type) {
     const bool isThisOne = UI_Dungeon_EnterPopup::Instance().SelectedIndex() == index;
     return isThisOne ? In<UI_Dungeon_EnterPopup>("OnClickEnterButton") : nullptr;
   };
-  return {{Menu("OnClickDungeonButton"), Above(card), Above(button)},
+  // The arrow points from the card's side, which its button leaves free, and the balloon leaves the card readable.
+  const auto panel = Named<UI_Dungeon>("UI_DungeonPanel", index);
+  GuideStep onCard{card, ArrowRotation::Left, BalloonPosition::UpperRight};
+  return {{Menu("OnClickDungeonButton"), About(panel, onCard), Above(button)},
           [index] { return Player::DungeonData().IsEnableToEnter(index); }};
 }
 
