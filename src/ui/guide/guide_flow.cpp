@@ -132,7 +132,6 @@ void GuideFlow::ShowWhyHeld() {
   _currentStepIndex = 0;
   _heldStepShown = held;
   GuideStep& step = HeldSteps[held];
-  step.WaitForClear = true;
   step.Target = target;
   GuideManager::Instance().SetGuideStep(step, CountOf(Steps) + held);
 }

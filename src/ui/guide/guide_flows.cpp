@@ -211,8 +211,9 @@ Flow OnWeapon(int (*choose)(), std::string_view buttonName) {
 /// card tells what it waits for.
 Flow UpgradeWeapon() {
   Flow flow = OnWeapon(WeaponToUpgrade, "_btnUpgrade");
+  // Both causes are told in the same place, each in a text of its own.
   const auto card = [] { return Within(In<HudVeil>("UI_Guide"), "OnClickLink"); };
-  const GuideStep told{card, ArrowRotation::Hide, BalloonPosition::Down};
+  const GuideStep told = Waiting({card, ArrowRotation::Hide, BalloonPosition::Down});
   flow.heldSteps = {told, told};
   flow.whyHeld = WhyUpgradeWaits;
   return flow;

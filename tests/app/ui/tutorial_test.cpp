@@ -245,7 +245,8 @@ class Newcomer {
     }
   }
 
-  /// Records each word or control but the target's own that the balloon, its skip button or the arrow's head lies on.
+  /// Records each word or control of the part that holds the target, but for the target's own, that the balloon, its
+  /// skip button or the arrow's head lies on.
   void LookAtWhatTheLessonCovers() {
     const RectTransform* target = UI_Tutorial::Instance().ShownTarget();
     if (target == nullptr) return;
