@@ -17,6 +17,11 @@ Rect Rect::Intersection(const Rect& other) const {
           {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
+Rect Rect::Union(const Rect& other) const {
+  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   const Vec2 right = Vec2::AtAngle(degrees);
   return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};

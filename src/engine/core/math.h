@@ -72,6 +72,8 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 
   Rect Intersection(const Rect& other) const;
+  /// The smallest rectangle around both.
+  Rect Union(const Rect& other) const;
 };
 
 /// A colour with straight (not premultiplied) alpha, each channel from 0 to 1. White by default.

@@ -15,6 +15,9 @@ class Text : public Drawable, public TextBlock {
   }
 
   void Draw(const DrawContext& context) override { DrawText(context); }
+  /// The box around its letters as drawn, in canvas space.
+  Rect LettersCanvasRect() const { return Transform().LocalToCanvas().Bounds(LettersRect(Transform().LocalRect())); }
+
   float ContentWidth() const override { return PreferredSize().x; }
   float ContentHeight(float width) const override { return PreferredSize(width).y; }
 };

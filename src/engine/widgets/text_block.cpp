@@ -1,6 +1,7 @@
 #include "engine/widgets/text_block.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/numeric.h"
 #include "engine/core/per_run.h"
@@ -142,6 +143,19 @@ Rect TextBlock::CaretAt(int index, const Rect& rect) const {
     caret = {pen - half, pen + half};
   });
   return caret;
+}
+
+Rect TextBlock::LettersRect(const Rect& rect) const {
+  if (_text.empty()) return {};
+  const TextShape::Fitting& fitting = Shape().Fit(rect.Size());
+  std::optional<Rect> around;
+  ForEachLine(fitting, _style, rect, [&](const TextShape::Line& line, Vec2 pen) {
+    if (line.width <= 0) return;
+    const Vec2 half{0, line.scale * fitting.size / 2};
+    const Rect letters{pen - half, pen + half + Vec2{line.width * fitting.size, 0}};
+    around = around ? around->Union(letters) : letters;
+  });
+  return around.value_or(Rect{});
 }
 
 void TextBlock::DrawText(const DrawContext& context) const {

@@ -77,6 +77,10 @@ class TextBlock {
   /// The upright line, of no width, in front of character `index` when the text is drawn in `rect`.
   Rect CaretAt(int index, const Rect& rect) const;
 
+  /// The box around the letters when the text is drawn in `rect`, each line as tall as its em; empty with no text. A
+  /// short text in a wide box covers far less than the box.
+  Rect LettersRect(const Rect& rect) const;
+
  protected:
   void DrawText(const DrawContext& context) const;
 

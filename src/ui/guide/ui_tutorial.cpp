@@ -1,6 +1,7 @@
 #include "ui/guide/ui_tutorial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -33,6 +34,8 @@ constexpr Vec2 BalloonPositions[] = {{0, 1},    {1, 0},      {0, -1},    {-1, 0}
 constexpr Vec2 kFartherOut[] = {{-1.5f, 1}, {1.5f, 1},   {-1.5f, -1}, {1.5f, -1}, {0, 2},  {0, -2}, {-1.5f, 2},
                                 {1.5f, 2},  {-1.5f, -2}, {1.5f, -2},  {-99, 0},   {99, 0}, {0, 99}, {0, -99}};
 constexpr float kRoomForArrow = 164;
+/// The arrow's icon across and along the way it points.
+constexpr Vec2 kArrowSize = {96, 112};
 constexpr float kSkipOverhang = 52;
 constexpr float kArrowGap = 20;
 constexpr float kBobHeight = 22;
@@ -57,20 +60,42 @@ std::vector<Rect> ScreenMarks(const SceneObject& target) {
   const auto isMark = [&target](const SceneObject& object) {
     return object.ActiveInHierarchy() && !object.IsWithin(target) && !target.IsWithin(object);
   };
+  // A gauge, which takes no touches, tells by its words.
+  const auto isTouchable = [](const Control& control) {
+    return control.IsInteractable() && control.Transform().CatchesTouches();
+  };
   for (const SceneObject* each : canvas->Children()) {
     if (each->SiblingIndex() < screen->SiblingIndex() || !each->ActiveInHierarchy()) continue;
     for (const Text* words : each->GetComponentsInChildren<Text>()) {
+      // A word counts by its letters: a short one in a wide box leaves most of the box free. A control's own words
+      // count with it, as one.
+      const Control* holder = words->Object().GetComponentInParent<Control>();
+      if (holder != nullptr && isTouchable(*holder)) continue;
       if (words->Enabled() && !words->GetText().empty() && isMark(words->Object())) {
-        marks.push_back(RectTransform::Of(words->Object()).CanvasRect());
+        marks.push_back(words->LettersCanvasRect());
       }
     }
     for (const Control* control : each->GetComponentsInChildren<Control>()) {
-      if (control->IsInteractable() && isMark(control->Object())) {
+      if (isTouchable(*control) && isMark(control->Object())) {
         marks.push_back(RectTransform::Of(control->Object()).CanvasRect());
       }
     }
   }
   return marks;
+}
+
+int CountCovered(const Rect& rect, std::span<const Rect> marks) {
+  return static_cast<int>(
+      std::ranges::count_if(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); }));
+}
+
+/// The sides of the target from which the arrow may point, turned a quarter each way from the asked one, then the
+/// opposite one.
+std::array<ArrowRotation, 4> SidesFrom(ArrowRotation asked) {
+  constexpr ArrowRotation kRound[] = {ArrowRotation::Down, ArrowRotation::Right, ArrowRotation::Up,
+                                      ArrowRotation::Left};
+  const auto at = std::ranges::find(kRound, asked) - std::begin(kRound);
+  return {kRound[at], kRound[(at + 1) % 4], kRound[(at + 3) % 4], kRound[(at + 2) % 4]};
 }
 
 /// The step of the gold growth flows at which the levels are bought.
@@ -109,6 +134,8 @@ void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex)
   _balloonPosition = step.BalloonPosition;
   _findSubject = step.FindSubject;
   _isWaiting = step.WaitForClear;
+  _askedArrow = step.ArrowRotation;
+  _arrowSide = step.ArrowRotation;
   _balloonShownFor = 0;
   ImgTouchBlocker->SetHole(_target.Get());
   ImgTouchBlocker->Transform().SetCatchesTouches(!_isWaiting);
@@ -162,8 +189,15 @@ void UI_Tutorial::OnLateFrame() {
 
   const Rect target = _target->CanvasRect();
   const Rect extent = ExtentOf(target);
+  const std::vector<Rect> marks = ScreenMarks(_target->Object());
+  Rect arrow;
+  if (_askedArrow != ArrowRotation::Hide) {
+    _arrowSide = ChooseArrowSide(target, extent, marks);
+    TutorialArrowRotate->SetLocalRotation(static_cast<float>(_arrowSide));
+    arrow = ArrowBox(target, extent, _arrowSide);
+  }
   PlaceArrow(target, extent);
-  PlaceBalloon(extent);
+  PlaceBalloon(extent, marks, arrow);
   TimeBalloon();
 }
 
@@ -187,18 +221,51 @@ bool UI_Tutorial::IsTargetWithinReach() const {
   return hit != nullptr && hit->Object().IsWithin(_target->Object());
 }
 
-void UI_Tutorial::PlaceArrow(const Rect& target, const Rect& extent) {
-  RectTransform::Of(*TutorialArrow).SetCanvasPosition(target.Center());
-  // The arrow stands on the side it points from (a rotation of 0 puts it below), clear of all the target shows.
-  const Vec2 towards = Vec2::AtAngle(TutorialArrowRotate->LocalRotation() - 90);
+float UI_Tutorial::ArrowReach(const Rect& target, const Rect& extent, ArrowRotation side) {
+  const Vec2 towards = Vec2::AtAngle(static_cast<float>(side) - 90);
   const Vec2 middle = target.Center();
   float reach = 0;
   for (const Vec2 corner :
        {extent.min, extent.max, Vec2{extent.min.x, extent.max.y}, Vec2{extent.max.x, extent.min.y}}) {
     reach = std::max(reach, Along(corner - middle, towards));
   }
+  return reach + kArrowGap;
+}
+
+Rect UI_Tutorial::ArrowBox(const Rect& target, const Rect& extent, ArrowRotation side) {
+  // The arrow stands on the side it points from (a rotation of 0 puts it below), and bobs away from the target.
+  const Vec2 towards = Vec2::AtAngle(static_cast<float>(side) - 90);
+  const float length = kArrowSize.y + kBobHeight;
+  const Vec2 middle = target.Center() + towards * (ArrowReach(target, extent, side) + length / 2);
+  const Vec2 half = Vec2{std::abs(towards.x) * length + std::abs(towards.y) * kArrowSize.x,
+                         std::abs(towards.y) * length + std::abs(towards.x) * kArrowSize.x} /
+                    2;
+  return {middle - half, middle + half};
+}
+
+ArrowRotation UI_Tutorial::ChooseArrowSide(const Rect& target, const Rect& extent, std::span<const Rect> marks) const {
+  // The first side whose arrow stays on the view and covers no word or control; with none free, the one that covers
+  // the fewest.
+  const Rect bounds = Canvas::Bounds();
+  ArrowRotation best = _askedArrow;
+  auto least = std::pair{true, 0};
+  for (const ArrowRotation side : SidesFrom(_askedArrow)) {
+    const Rect arrow = ArrowBox(target, extent, side);
+    const bool isOut = Area(arrow.Intersection(bounds)) < Area(arrow);
+    const auto cover = std::pair{isOut, CountCovered(arrow, marks)};
+    if (side == _askedArrow || cover < least) {
+      best = side;
+      least = cover;
+    }
+    if (least == std::pair{false, 0}) break;
+  }
+  return best;
+}
+
+void UI_Tutorial::PlaceArrow(const Rect& target, const Rect& extent) {
+  RectTransform::Of(*TutorialArrow).SetCanvasPosition(target.Center());
   const auto bob = static_cast<float>(std::abs(std::sin(Time::RealNow() * std::numbers::pi / kBobTime)));
-  _pointer->SetAnchoredPosition({0, -(reach + kArrowGap + bob * kBobHeight)});
+  _pointer->SetAnchoredPosition({0, -(ArrowReach(target, extent, _arrowSide) + bob * kBobHeight)});
 }
 
 Rect UI_Tutorial::ExtentOf(const Rect& target) const {
@@ -213,7 +280,7 @@ Rect UI_Tutorial::ExtentOf(const Rect& target) const {
   return extent;
 }
 
-void UI_Tutorial::PlaceBalloon(const Rect& target) {
+void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow) {
   RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
   const Vec2 half = balloon.LaidOutSize() / 2;
   const Vec2 clearance = target.Size() / 2 + half + Vec2{kRoomForArrow, kRoomForArrow};
@@ -224,9 +291,6 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   // parts, which a balloon beside the target may still leave free.
   std::vector<Rect> readable;
   if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
-  // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest free
-  // does.
-  const std::vector<Rect> marks = ScreenMarks(_target->Object());
   const Rect bounds = Canvas::Bounds();
 
   const auto standing = [&](Vec2 offset) {
@@ -243,13 +307,13 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
     } else {
       rect.max.y += kSkipOverhang;
     }
-    float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept));
+    float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept)) + Area(rect.Intersection(arrow));
     for (const Rect& box : readable) area += Area(rect.Intersection(box));
-    // A skip button that sticks out past the edge of the view is out of reach.
-    const bool isMarked =
-        Area(rect.Intersection(bounds)) < Area(rect) ||
-        std::ranges::any_of(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); });
-    return std::pair{area, isMarked};
+    // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest
+    // free does, or else covers as few of them as it can. A skip button that sticks out past the edge of the view is
+    // out of reach.
+    const bool isOut = Area(rect.Intersection(bounds)) < Area(rect);
+    return std::tuple{area, isOut, CountCovered(rect, marks)};
   };
 
   // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that cover
@@ -259,7 +323,7 @@ void UI_Tutorial::PlaceBalloon(const Rect& target) {
   for (const std::span<const Vec2> sides :
        {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
     for (const Vec2 offset : sides) {
-      if (least == std::pair{0.0f, false}) break;
+      if (least == std::tuple{0.0f, false, 0}) break;
       const auto cover = covered(offset);
       if (cover < least) {
         chosen = offset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "framework/singleton_behaviour.h"
@@ -70,6 +71,11 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   void OnLateFrame() override;
 
   bool IsTargetWithinReach() const;
+  /// How far from the target's middle the arrow's tip stands on `side`, clear of all that the target shows.
+  static float ArrowReach(const Rect& target, const Rect& extent, ArrowRotation side);
+  /// All that the arrow covers on `side` as it bobs.
+  static Rect ArrowBox(const Rect& target, const Rect& extent, ArrowRotation side);
+  ArrowRotation ChooseArrowSide(const Rect& target, const Rect& extent, std::span<const Rect> marks) const;
   void PlaceArrow(const Rect& target, const Rect& extent);
   /// The target with its words, which neither the arrow nor the balloon covers.
   Rect ExtentOf(const Rect& target) const;
@@ -77,13 +83,16 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   void TimeBalloon();
   /// On the asked side of the target, unless the screen's edge pushes it onto the target or the step's subject, the
   /// skip button included; then on the side that covers the least of them.
-  void PlaceBalloon(const Rect& target);
+  void PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow);
 
   CanvasGroup* _canvasGroup = nullptr;
   RectTransform* _pointer = nullptr;
   Handle<RectTransform> _target;
   std::function<RectTransform*()> _findSubject;
   BalloonPosition _balloonPosition = BalloonPosition::Up;
+  ArrowRotation _askedArrow = ArrowRotation::Up;
+  /// Where the arrow stands: the asked side, unless that covers what another leaves free.
+  ArrowRotation _arrowSide = ArrowRotation::Up;
   bool _isWaiting = false;
   float _balloonShownFor = 0;
   int _guideIndex = 0;

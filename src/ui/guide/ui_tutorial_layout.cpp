@@ -23,7 +23,8 @@ void UI_Highlighter::Layout(kit::Node root) {
 }
 
 void UI_TutorialBalloon::Layout(kit::Node root) {
-  root.Width(700).At(anchor::kCenter).Backed(kit::Shape::Balloon).AsRow(20).Padding({28, 30, 36, 34}).Pops();
+  // As wide as its words, so that a short one leaves more of the screen free.
+  root.Fit(700).At(anchor::kCenter).Backed(kit::Shape::Balloon).AsRow(20).Padding({28, 30, 36, 34}).Pops();
   root.Icon("icons/hero", kit::kLargeIcon);
   kit::InInk(root.Text(kit::Type::Body, FIELD(_txtDiscription))).Grow().Wraps().Align(anchor::kLeft);
 }

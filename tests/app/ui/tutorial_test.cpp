@@ -15,6 +15,9 @@
 #include "devtools/playtest/playtest.h"
 #include "devtools/playtest/playtest_options.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widget_query.h"
 #include "gamedata/progression/gacha_manager.h"
 #include "gamedata/save/all_parts.h"
@@ -124,27 +127,50 @@ std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   return boxes;
 }
 
-/// The part that holds `target` and tells what it does, when it is one whose words and controls the test holds a lesson
-/// to leave readable: a bar of the HUD, or a dungeon's card. Null for any other.
-const SceneObject* PartHolding(const RectTransform& target) {
-  for (const SceneObject* each = target.Object().Parent(); each != nullptr; each = each->Parent()) {
-    const bool isHudBar = each->Parent() != nullptr && each->Parent()->Name() == "Hud";
-    if (isHudBar || each->Name() == "UI_DungeonPanel") return each;
+/// The lessons whose balloon and arrow leave every word and control of the screen readable, and of those in front of
+/// it, at every shape.
+constexpr Enum_GuideType kReadableOverTheScreen[] = {Guide_GoldGrowth_Health, Guide_Gacha_Weapon};
+
+/// The parts whose words and controls a lesson leaves readable, but for the target's own: the bar of the HUD that
+/// holds the target; for the lessons above, the screen that holds it with those in front of it; for any other, the
+/// dungeon's card that holds it. None for a target elsewhere.
+std::vector<const SceneObject*> PartsAround(const RectTransform& target, Enum_GuideType lesson) {
+  const SceneObject* part = &target.Object();
+  while (part->Parent() != nullptr && part->Parent()->Parent() != nullptr) part = part->Parent();
+  const SceneObject* canvas = part->Parent();
+  if (canvas == nullptr || part == &target.Object()) return {};
+  if (canvas->Name() == "Hud") return {part};
+  if (canvas->Name() != "Screens") return {};
+  if (std::ranges::find(kReadableOverTheScreen, lesson) == std::end(kReadableOverTheScreen)) {
+    for (const SceneObject* each = target.Object().Parent(); each != nullptr; each = each->Parent()) {
+      if (each->Name() == "UI_DungeonPanel") return {each};
+    }
+    return {};
   }
-  return nullptr;
+  std::vector<const SceneObject*> parts;
+  for (const SceneObject* each : canvas->Children()) {
+    if (each->SiblingIndex() >= part->SiblingIndex()) parts.push_back(each);
+  }
+  return parts;
 }
 
-/// The words and controls of the part that holds the target, but for the target's own: what the player reads to follow
-/// the lesson. Each by what it says, or by where it is.
-std::vector<std::pair<std::string, Rect>> ReadableAround(const RectTransform& target) {
-  const SceneObject* part = PartHolding(target);
+/// The words and controls that the player reads to follow the lesson, each by what it says or by where it is. A word
+/// counts by the letters drawn, not by its box.
+std::vector<std::pair<std::string, Rect>> ReadableAround(const RectTransform& target, Enum_GuideType lesson) {
+  const auto parts = PartsAround(target, lesson);
   std::vector<std::pair<std::string, Rect>> marks;
-  if (part == nullptr) return marks;
   for (const VisibleWidget& widget : WidgetQuery::Visible()) {
-    if (widget.text.empty() && !widget.interactable) continue;
     const SceneObject& object = widget.widget->Object();
-    if (!object.IsWithin(*part) || object.IsWithin(target.Object()) || target.Object().IsWithin(object)) continue;
-    marks.emplace_back(widget.text.empty() ? widget.path : fmt::format("\"{}\"", widget.text), widget.screenRect);
+    if (object.IsWithin(target.Object()) || target.Object().IsWithin(object)) continue;
+    if (std::ranges::none_of(parts, [&object](const SceneObject* part) { return object.IsWithin(*part); })) continue;
+    Rect box = widget.screenRect;
+    if (const Text* words = object.GetComponent<Text>(); words != nullptr && !widget.text.empty()) {
+      const Rect letters = words->LettersCanvasRect();
+      box = box.Intersection({Canvas::ToScreen(letters.min), Canvas::ToScreen(letters.max)});
+    } else if (!widget.interactable || object.GetComponent<Control>() == nullptr) {
+      continue;  // A gauge, which tells by its words, or a list's area, which only scrolls.
+    }
+    marks.emplace_back(widget.text.empty() ? widget.path : fmt::format("\"{}\"", widget.text), box);
   }
   return marks;
 }
@@ -253,7 +279,9 @@ class Newcomer {
     constexpr Layer kParts[] = {{"the balloon", "Tutorial/UI_Tutorial/Step/UI_TutorialBalloon"},
                                 {"the skip button", "Tutorial/UI_Tutorial/Step/UI_TutorialBalloon/Button"},
                                 {"the arrow", "Tutorial/UI_Tutorial/Step/Arrow/Turn/Icon"}};
-    const auto marks = ReadableAround(*target);
+    const SpecGuideQuest* lesson = Guides().CurrentGuide();
+    if (lesson == nullptr) return;
+    const auto marks = ReadableAround(*target, lesson->type);
     for (const VisibleWidget& widget : WidgetQuery::Visible()) {
       const auto part = std::ranges::find(kParts, widget.path, &Layer::root);
       if (part == std::end(kParts)) continue;

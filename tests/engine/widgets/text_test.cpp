@@ -59,6 +59,27 @@ TEST_F(TextTest, WrapsAtSpacesInBothLanguagesAndSplitsOnlyAWordLongerThanTheLine
   EXPECT_THAT(LinesOf("가나", 1), ElementsAre(U"가", U"나"));
 }
 
+TEST_F(TextTest, TheLettersCoverOnlyWhatIsDrawnWhereTheTextIsAligned) {
+  const Rect box{{0, 0}, {1000, 200}};
+  Text text("Level Up", {.size = 40, .alignment = anchor::kLeft, .outline = 0});
+  const Rect left = text.LettersRect(box);
+  EXPECT_FLOAT_EQ(left.min.x, 0);
+  EXPECT_NEAR(left.Width(), text.PreferredSize().x, 1);
+  EXPECT_LT(left.Width(), 400);
+  EXPECT_FLOAT_EQ(left.Height(), 40);
+  EXPECT_FLOAT_EQ(left.Center().y, 100);
+
+  text.SetAlignment(anchor::kCenter);
+  EXPECT_NEAR(text.LettersRect(box).Center().x, 500, 0.5f);
+
+  // Two lines, wrapped in a narrow box, are as tall as both.
+  text.SetWraps(true);
+  EXPECT_GT(text.LettersRect({{0, 0}, {100, 200}}).Height(), 80);
+
+  text.SetText("");
+  EXPECT_TRUE(text.LettersRect(box).IsEmpty());
+}
+
 TEST_F(TextTest, ShrinksUntilNothingIsCutButNotInTheRoomItAskedFor) {
   for (const bool wraps : {false, true}) {
     RectTransform& box = Box(root, {}, {220, 70});
