@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/widgets/control.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/widget_tree.h"
 #include "framework/format.h"
 #include "gamedata/save/guide_data.h"
 #include "gamedata/save/player_data_manager.h"
@@ -37,6 +40,11 @@ constexpr float kRoomForArrow = 164;
 /// The arrow's icon across and along the way it points.
 constexpr Vec2 kArrowSize = {96, 112};
 constexpr float kSkipOverhang = 52;
+/// The widths that a balloon may take, as wide as its words up to each.
+constexpr float kBalloonWidths[] = {700, 520, 400};
+constexpr std::tuple kCoversNothing{0.0f, false, 0};
+/// Between the places tried for a balloon that no side of its target leaves free.
+constexpr float kSearchStep = 24;
 constexpr float kArrowGap = 20;
 constexpr float kBobHeight = 22;
 constexpr double kBobTime = 0.55;
@@ -57,30 +65,26 @@ std::vector<Rect> ScreenMarks(const SceneObject& target) {
   const SceneObject* canvas = screen->Parent();
   std::vector<Rect> marks;
   if (canvas == nullptr || canvas->Name() != "Screens") return marks;
-  const auto isMark = [&target](const SceneObject& object) {
-    return object.ActiveInHierarchy() && !object.IsWithin(target) && !target.IsWithin(object);
-  };
   // A gauge, which takes no touches, tells by its words.
-  const auto isTouchable = [](const Control& control) {
-    return control.IsInteractable() && control.Transform().CatchesTouches();
+  const auto isTouchable = [](const Control* control) {
+    return control != nullptr && control->IsInteractable() && control->Transform().CatchesTouches();
   };
-  for (const SceneObject* each : canvas->Children()) {
-    if (each->SiblingIndex() < screen->SiblingIndex() || !each->ActiveInHierarchy()) continue;
-    for (const Text* words : each->GetComponentsInChildren<Text>()) {
-      // A word counts by its letters: a short one in a wide box leaves most of the box free. A control's own words
-      // count with it, as one.
-      const Control* holder = words->Object().GetComponentInParent<Control>();
-      if (holder != nullptr && isTouchable(*holder)) continue;
-      if (words->Enabled() && !words->GetText().empty() && isMark(words->Object())) {
-        marks.push_back(words->LettersCanvasRect());
-      }
-    }
-    for (const Control* control : each->GetComponentsInChildren<Control>()) {
-      if (isTouchable(*control) && isMark(control->Object())) {
-        marks.push_back(RectTransform::Of(control->Object()).CanvasRect());
-      }
-    }
-  }
+  // What shows of each, for what a list has scrolled away is not there to read.
+  WidgetTree::ForEachVisible([&](RectTransform& widget, const Rect& shown) {
+    const SceneObject& object = widget.Object();
+    if (object.IsWithin(target) || target.IsWithin(object)) return;
+    const SceneObject* top = &object;
+    while (top->Parent() != nullptr && top->Parent() != canvas) top = top->Parent();
+    if (top->Parent() != canvas || top->SiblingIndex() < screen->SiblingIndex()) return;
+    if (isTouchable(object.GetComponent<Control>())) return marks.push_back(shown);
+    // A word counts by its letters, as a short one in a wide box leaves most of the box free; a control's own words
+    // count with it, as one.
+    const Text* words = object.GetComponent<Text>();
+    if (words == nullptr || !words->Enabled() || words->GetText().empty()) return;
+    if (isTouchable(object.GetComponentInParent<Control>())) return;
+    const Rect letters = words->LettersCanvasRect().Intersection(shown);
+    if (!letters.IsEmpty()) marks.push_back(letters);
+  });
   return marks;
 }
 
@@ -89,13 +93,12 @@ int CountCovered(const Rect& rect, std::span<const Rect> marks) {
       std::ranges::count_if(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); }));
 }
 
-/// The sides of the target from which the arrow may point, turned a quarter each way from the asked one, then the
-/// opposite one.
-std::array<ArrowRotation, 4> SidesFrom(ArrowRotation asked) {
-  constexpr ArrowRotation kRound[] = {ArrowRotation::Down, ArrowRotation::Right, ArrowRotation::Up,
-                                      ArrowRotation::Left};
-  const auto at = std::ranges::find(kRound, asked) - std::begin(kRound);
-  return {kRound[at], kRound[(at + 1) % 4], kRound[(at + 3) % 4], kRound[(at + 2) % 4]};
+/// The sides of the target from which the arrow may point: the asked one, turned a quarter each way, the opposite one,
+/// and then the corners, nearest to the asked side first.
+std::array<ArrowRotation, 8> SidesFrom(ArrowRotation asked) {
+  const int degrees = static_cast<int>(asked);
+  const auto turned = [degrees](int by) { return static_cast<ArrowRotation>((degrees + by + 360) % 360); };
+  return {asked, turned(90), turned(-90), turned(180), turned(45), turned(-45), turned(135), turned(-135)};
 }
 
 /// The step of the gold growth flows at which the levels are bought.
@@ -282,9 +285,6 @@ Rect UI_Tutorial::ExtentOf(const Rect& target) const {
 
 void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow) {
   RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
-  const Vec2 half = balloon.LaidOutSize() / 2;
-  const Vec2 clearance = target.Size() / 2 + half + Vec2{kRoomForArrow, kRoomForArrow};
-  const Vec2 limit = Canvas::Bounds().Grown(-kit::kMargin).max - half;
   const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
   const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
   // The notices, the guide's card and the HUD's controls that show. One that holds the target counts by its other
@@ -292,46 +292,86 @@ void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, 
   std::vector<Rect> readable;
   if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
   const Rect bounds = Canvas::Bounds();
-
-  const auto standing = [&](Vec2 offset) {
-    const Vec2 wanted = target.Center() + offset * clearance;
-    return Vec2{std::clamp(wanted.x, -limit.x, limit.x), std::clamp(wanted.y, -limit.y, limit.y)};
-  };
   // The skip button sticks out on the edge that faces away from the target, where no hasty tap lands.
   const auto isBelow = [](Vec2 offset) { return offset.y < 0; };
-  const auto covered = [&](Vec2 offset) {
-    const Vec2 middle = standing(offset);
-    Rect rect{middle - half, middle + half};
-    if (isBelow(offset)) {
-      rect.min.y -= kSkipOverhang;
-    } else {
-      rect.max.y += kSkipOverhang;
-    }
-    float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept)) + Area(rect.Intersection(arrow));
-    for (const Rect& box : readable) area += Area(rect.Intersection(box));
-    // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest
-    // free does, or else covers as few of them as it can. A skip button that sticks out past the edge of the view is
-    // out of reach.
-    const bool isOut = Area(rect.Intersection(bounds)) < Area(rect);
-    return std::tuple{area, isOut, CountCovered(rect, marks)};
-  };
 
-  // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that cover
-  // as little of the rest, the first that covers nothing of the screen, where one does.
-  Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
-  auto least = covered(chosen);
-  for (const std::span<const Vec2> sides :
-       {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
-    for (const Vec2 offset : sides) {
-      if (least == std::tuple{0.0f, false, 0}) break;
-      const auto cover = covered(offset);
-      if (cover < least) {
-        chosen = offset;
-        least = cover;
+  struct Place {
+    float width;
+    Vec2 middle;
+    Vec2 offset;
+  };
+  const auto placeAt = [&](float width) {
+    balloon.SetFitLimits({}, {width, RectTransform::kUnbounded});
+    const Vec2 half = balloon.LaidOutSize() / 2;
+    const Vec2 clearance = target.Size() / 2 + half + Vec2{kRoomForArrow, kRoomForArrow};
+    const Vec2 limit = bounds.Grown(-kit::kMargin).max - half;
+    const auto standing = [&](Vec2 offset) {
+      const Vec2 wanted = target.Center() + offset * clearance;
+      return Vec2{std::clamp(wanted.x, -limit.x, limit.x), std::clamp(wanted.y, -limit.y, limit.y)};
+    };
+    const auto coveredAt = [&](Vec2 middle, bool isUnder) {
+      Rect rect{middle - half, middle + half};
+      if (isUnder) {
+        rect.min.y -= kSkipOverhang;
+      } else {
+        rect.max.y += kSkipOverhang;
+      }
+      float area = Area(rect.Intersection(target)) + Area(rect.Intersection(kept)) + Area(rect.Intersection(arrow));
+      for (const Rect& box : readable) area += Area(rect.Intersection(box));
+      // Over a screen the balloon leaves its words and controls readable too, where a place that keeps all the rest
+      // free does, or else covers as few of them as it can. A skip button that sticks out past the edge of the view
+      // is out of reach.
+      const bool isOut = Area(rect.Intersection(bounds)) < Area(rect);
+      return std::tuple{area, isOut, CountCovered(rect, marks)};
+    };
+    const auto covered = [&](Vec2 offset) { return coveredAt(standing(offset), isBelow(offset)); };
+    // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that
+    // cover as little of the rest, the first that covers nothing of the screen, where one does.
+    Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
+    auto least = covered(chosen);
+    for (const std::span<const Vec2> sides :
+         {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
+      for (const Vec2 offset : sides) {
+        if (least == kCoversNothing) break;
+        const auto cover = covered(offset);
+        if (cover < least) {
+          chosen = offset;
+          least = cover;
+        }
       }
     }
+    Place place{width, standing(chosen), chosen};
+    // Over a screen whose words leave no side free, the free place nearest to the target, where there is one.
+    if (least == kCoversNothing || marks.empty()) return std::pair{place, least};
+    float nearest = std::numeric_limits<float>::infinity();
+    for (float y = -limit.y; y <= limit.y; y += kSearchStep) {
+      for (float x = -limit.x; x <= limit.x; x += kSearchStep) {
+        const Vec2 middle{x, y};
+        const float distance = (middle - target.Center()).Length();
+        const bool isUnder = middle.y < target.Center().y;
+        if (distance >= nearest || coveredAt(middle, isUnder) != kCoversNothing) continue;
+        nearest = distance;
+        place = {width, middle, isUnder ? Vec2{0, -1} : Vec2{0, 1}};
+        least = kCoversNothing;
+      }
+    }
+    return std::pair{place, least};
+  };
+
+  // At its full width first; over a screen, whose words leave little room, narrower and so taller where that finds
+  // a place that covers less.
+  auto [best, least] = placeAt(kBalloonWidths[0]);
+  for (const float width : std::span{kBalloonWidths}.subspan(1)) {
+    if (marks.empty() || least == kCoversNothing) break;
+    const auto [place, cover] = placeAt(width);
+    if (cover < least) {
+      best = place;
+      least = cover;
+    }
   }
-  balloon.SetCanvasPosition(standing(chosen));
+  balloon.SetFitLimits({}, {best.width, RectTransform::kUnbounded});
+  balloon.SetCanvasPosition(best.middle);
+  const Vec2 chosen = best.offset;
 
   const float y = isBelow(chosen) ? -kSkipOverhang : kSkipOverhang;
   RectTransform& skip = RectTransform::Of(*SkipButton);

@@ -127,13 +127,20 @@ std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   return boxes;
 }
 
-/// The lessons whose balloon and arrow leave every word and control of the screen readable, and of those in front of
-/// it, at every shape.
-constexpr Enum_GuideType kReadableOverTheScreen[] = {Guide_GoldGrowth_Health, Guide_Gacha_Weapon};
+/// The lessons on a screen that leaves their arrow or balloon no free place at some shape, where they take the one that
+/// covers the fewest words and controls: the gear screen's list and side panel fill a 16:9 or 4:3 window, the arrow of
+/// a slot in the skill grid, of the last summon tab or of the Runes tab has a neighbour on every side, and the dungeon
+/// list and the trial's popup over the hero screen leave no room for a balloon at 16:9.
+constexpr Enum_GuideType kCrowded[] = {
+    Guide_Equipment_Equip,       Guide_Equipment_LevelUp,       Guide_Equipment_Promotion,
+    Guide_Equipment_GradeUp,     Guide_Equipment_Recommend_tab, Guide_Gacha_Gauntlet,
+    Guide_Skill_Equip,           Guide_Dungeon_Goblin,          Guide_PromotionGrowth_BattleEnter,
+    Guide_RuneGrowth_LevelUpAny,
+};
 
 /// The parts whose words and controls a lesson leaves readable, but for the target's own: the bar of the HUD that
-/// holds the target; for the lessons above, the screen that holds it with those in front of it; for any other, the
-/// dungeon's card that holds it. None for a target elsewhere.
+/// holds the target, or the screen that holds it with those in front of it. Of a crowded lesson's screen, only the
+/// dungeon's card that holds the target. None for a target elsewhere.
 std::vector<const SceneObject*> PartsAround(const RectTransform& target, Enum_GuideType lesson) {
   const SceneObject* part = &target.Object();
   while (part->Parent() != nullptr && part->Parent()->Parent() != nullptr) part = part->Parent();
@@ -141,7 +148,7 @@ std::vector<const SceneObject*> PartsAround(const RectTransform& target, Enum_Gu
   if (canvas == nullptr || part == &target.Object()) return {};
   if (canvas->Name() == "Hud") return {part};
   if (canvas->Name() != "Screens") return {};
-  if (std::ranges::find(kReadableOverTheScreen, lesson) == std::end(kReadableOverTheScreen)) {
+  if (std::ranges::find(kCrowded, lesson) != std::end(kCrowded)) {
     for (const SceneObject* each = target.Object().Parent(); each != nullptr; each = each->Parent()) {
       if (each->Name() == "UI_DungeonPanel") return {each};
     }

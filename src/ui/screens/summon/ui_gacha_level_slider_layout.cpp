@@ -12,7 +12,12 @@ void UI_Gacha_LevelSlider::Layout(kit::Node root) {
       .Height(48)
       .Grow()
       .Text(kit::Type::Number, FIELD(_txtGachaProgress));
-  root.Label(kit::Type::Caption, "UISummon_NoLevels").Grow().Tint(kit::kDim).Bind(FIELD(_txtNoLevels));
+  // Without levels the words stand by the level's name, and leave that start free too.
+  root.Label(kit::Type::Caption, "UISummon_NoLevels")
+      .Grow()
+      .Align(anchor::kRight)
+      .Tint(kit::kDim)
+      .Bind(FIELD(_txtNoLevels));
   root.Text(kit::Type::Heading, FIELD(_txtGachaLevel)).Fit().Tint(kit::kGold);
   root.IconButton(kit::Tone::Plum, "kit/info", HANDLER(OnClickLevelInfoButton));
 
