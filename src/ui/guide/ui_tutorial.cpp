@@ -88,6 +88,9 @@ std::vector<Rect> ScreenMarks(const SceneObject& target) {
   return marks;
 }
 
+/// The skip button sticks out on the edge of the balloon that faces away from the target, where no hasty tap lands.
+bool IsBelow(Vec2 offset) { return offset.y < 0; }
+
 int CountCovered(const Rect& rect, std::span<const Rect> marks) {
   return static_cast<int>(
       std::ranges::count_if(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); }));
@@ -283,23 +286,15 @@ Rect UI_Tutorial::ExtentOf(const Rect& target) const {
   return extent;
 }
 
-void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow) {
+UI_Tutorial::BalloonPlace UI_Tutorial::ChooseBalloonPlace(const BalloonInputs& inputs) {
   RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
-  const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
-  const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
-  // The notices, the guide's card and the HUD's controls that show. One that holds the target counts by its other
-  // parts, which a balloon beside the target may still leave free.
-  std::vector<Rect> readable;
-  if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
-  const Rect bounds = Canvas::Bounds();
-  // The skip button sticks out on the edge that faces away from the target, where no hasty tap lands.
-  const auto isBelow = [](Vec2 offset) { return offset.y < 0; };
+  const Rect& target = inputs.target;
+  const Rect& kept = inputs.kept;
+  const Rect& arrow = inputs.arrow;
+  const Rect& bounds = inputs.bounds;
+  const std::span<const Rect> marks = inputs.marks;
+  const std::span<const Rect> readable = inputs.readable;
 
-  struct Place {
-    float width;
-    Vec2 middle;
-    Vec2 offset;
-  };
   const auto placeAt = [&](float width) {
     balloon.SetFitLimits({}, {width, RectTransform::kUnbounded});
     const Vec2 half = balloon.LaidOutSize() / 2;
@@ -324,10 +319,10 @@ void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, 
       const bool isOut = Area(rect.Intersection(bounds)) < Area(rect);
       return std::tuple{area, isOut, CountCovered(rect, marks)};
     };
-    const auto covered = [&](Vec2 offset) { return coveredAt(standing(offset), isBelow(offset)); };
+    const auto covered = [&](Vec2 offset) { return coveredAt(standing(offset), IsBelow(offset)); };
     // Of the sides that cover the least, the asked one, then the named ones, then those farther out; of those that
     // cover as little of the rest, the first that covers nothing of the screen, where one does.
-    Vec2 chosen = BalloonPositions[static_cast<int>(_balloonPosition)];
+    Vec2 chosen = BalloonPositions[static_cast<int>(inputs.asked)];
     auto least = covered(chosen);
     for (const std::span<const Vec2> sides :
          {std::span<const Vec2>{BalloonPositions}, std::span<const Vec2>{kFartherOut}}) {
@@ -340,7 +335,7 @@ void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, 
         }
       }
     }
-    Place place{width, standing(chosen), chosen};
+    BalloonPlace place{width, standing(chosen), chosen};
     // Over a screen whose words leave no side free, the free place nearest to the target, where there is one.
     if (least == kCoversNothing || marks.empty()) return std::pair{place, least};
     float nearest = std::numeric_limits<float>::infinity();
@@ -369,13 +364,38 @@ void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, 
       least = cover;
     }
   }
+  return best;
+}
+
+void UI_Tutorial::PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow) {
+  RectTransform& balloon = RectTransform::Of(TutorialBalloon->Object());
+  const RectTransform* subject = _findSubject ? _findSubject() : nullptr;
+  const Rect kept = subject != nullptr ? subject->CanvasRect() : Rect{};
+  // The notices, the guide's card and the HUD's controls that show. One that holds the target counts by its other
+  // parts, which a balloon beside the target may still leave free.
+  std::vector<Rect> readable;
+  if (const NoticeLane* notices = NoticeLane::TryGetInstance()) readable = notices->ShownBoxes();
+  BalloonInputs inputs{target,
+                       kept,
+                       arrow,
+                       Canvas::Bounds(),
+                       {marks.begin(), marks.end()},
+                       std::move(readable),
+                       _balloonPosition,
+                       std::string(TutorialBalloon->Description())};
+  if (!_isBalloonPlaced || inputs != _balloonInputs) {
+    _balloonPlace = ChooseBalloonPlace(inputs);
+    _balloonInputs = std::move(inputs);
+    _isBalloonPlaced = true;
+  }
+  const BalloonPlace& best = _balloonPlace;
   balloon.SetFitLimits({}, {best.width, RectTransform::kUnbounded});
   balloon.SetCanvasPosition(best.middle);
   const Vec2 chosen = best.offset;
 
-  const float y = isBelow(chosen) ? -kSkipOverhang : kSkipOverhang;
+  const float y = IsBelow(chosen) ? -kSkipOverhang : kSkipOverhang;
   RectTransform& skip = RectTransform::Of(*SkipButton);
-  skip.Pin(isBelow(chosen) ? anchor::kBottomRight : anchor::kTopRight, {-kit::kGap, y}, skip.Size());
+  skip.Pin(IsBelow(chosen) ? anchor::kBottomRight : anchor::kTopRight, {-kit::kGap, y}, skip.Size());
 }
 
 }  // namespace raxen

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/singleton_behaviour.h"
 #include "ui/guide/guide_step.h"
@@ -85,6 +87,25 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   /// skip button included; then on the side that covers the least of them.
   void PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow);
 
+  /// Where the balloon stands: as wide as its words up to `width`, around `middle`, on the side `offset` of the target.
+  struct BalloonPlace {
+    float width = 0;
+    Vec2 middle;
+    Vec2 offset;
+  };
+  /// All that the balloon's place is chosen from. The search is dear on a crowded screen, so the place is chosen again
+  /// only when one of these moves.
+  struct BalloonInputs {
+    Rect target, kept, arrow, bounds;
+    std::vector<Rect> marks, readable;
+    BalloonPosition asked = BalloonPosition::Up;
+    std::string words;
+    bool operator==(const BalloonInputs&) const = default;
+  };
+  /// Of the places beside the target, the first that covers nothing; where none is free, the free place nearest to it
+  /// or else the one that covers the least.
+  BalloonPlace ChooseBalloonPlace(const BalloonInputs& inputs);
+
   CanvasGroup* _canvasGroup = nullptr;
   RectTransform* _pointer = nullptr;
   Handle<RectTransform> _target;
@@ -95,6 +116,9 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   ArrowRotation _arrowSide = ArrowRotation::Up;
   bool _isWaiting = false;
   float _balloonShownFor = 0;
+  BalloonInputs _balloonInputs;
+  BalloonPlace _balloonPlace;
+  bool _isBalloonPlaced = false;
   int _guideIndex = 0;
   int _stepIndex = 0;
 };
