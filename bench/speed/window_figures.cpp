@@ -8,6 +8,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "app/game.h"
 #include "app/scenes.h"
@@ -108,12 +109,14 @@ WindowFigures RunGame() {
   const PlaytestOptions options;
   const double start = Now();
   const SystemClock clock;
+  // As the game starts up, the window is made while the start-up screen loads.
+  WindowOpening opening("Raxen", Screen::kDefaultSize);
   Game game(clock, {options.dataFolder, options.seed, Device::Detect});
   Engine& engine = game.GetEngine();
   WindowFigures figures;
   {
     game.LoadStartUpScene();
-    Window window(Window::Kind::Desktop, "Raxen", Screen::kDefaultSize);
+    Window window(std::move(opening));
     AudioDevice::Open();
     game.Start();
     Play(engine, window, 0);

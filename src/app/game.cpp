@@ -4,6 +4,7 @@
 
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "app/scenes.h"
 #include "app/wiring.h"
@@ -12,7 +13,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
+#include "engine/platform/input.h"
 #include "engine/platform/user_folder.h"
+#include "engine/platform/window.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gpu.h"
 #include "engine/render/sprite.h"
@@ -56,10 +59,12 @@ int PlayInWindow(const std::string& name, const std::function<void()>& prepare) 
       Device::Detect();
       if (prepare) prepare();
     };
-    Game game(clock, {UserDataFolder("Emberfox", name), std::random_device()(), detectAndPrepare});
-    // The pictures are read while the window is made, which takes as long.
+    const std::string dataFolder = UserDataFolder("Emberfox", name);
+    // Making the window takes longer than loading the start-up screen, whose pictures are then read meanwhile too.
+    WindowOpening window(name, Screen::kDefaultSize);
+    Game game(clock, {dataFolder, std::random_device()(), detectAndPrepare});
     game.LoadStartUpScene();
-    Host host(game.GetEngine(), name, "icon");
+    Host host(game.GetEngine(), std::move(window), "icon");
     AudioDevice::Open();
     game.Start();
     host.Run();
