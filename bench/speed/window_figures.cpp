@@ -18,6 +18,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/time.h"
 #include "engine/platform/window.h"
+#include "engine/render/gpu.h"
 #include "engine/scene/scenes.h"
 #include "figures.h"
 #include "ui/popups/ui_popup_sleep.h"
@@ -32,6 +33,8 @@ constexpr double kSampleSeconds = 4;
 /// Times are seconds from the process's start; loads are processor seconds a second.
 struct WindowFigures {
   double firstFrame = 0;
+  /// What the first frame sent to the graphics device, which the machine's load does not change.
+  double firstFrameMegabytes = 0;
   double gameScene = 0;
   double peakMegabytes = 0;
   double frameRate = 0;
@@ -121,6 +124,7 @@ WindowFigures RunGame() {
     game.Start();
     Play(engine, window, 0);
     figures.firstFrame = Now() - start;
+    figures.firstFrameMegabytes = static_cast<double>(window.Device().ResidentBytes()) / (1 << 20);
     while (Scenes::ActiveName() != kGameScene) {
       if (Now() - start > kLongestBoot) throw std::runtime_error("the game did not boot");
       Play(engine, window, 0.05);
@@ -165,6 +169,7 @@ void MeasureWindow() {
   const WindowFigures game = InNewProcess(RunGame);
   Report("first frame, ms", game.firstFrame * 1000);
   ReportAtMost("  times an empty window's", game.firstFrame / empty.firstFrame, 2);
+  Report("  MB sent to the graphics device", game.firstFrameMegabytes);
   Report("peak memory, MB", game.peakMegabytes);
   ReportAtMost("  times an empty window's", game.peakMegabytes / empty.peakMegabytes, 2.5);
   ReportAtMost("game scene, s beyond the boot's pauses", game.gameScene - kBootPauses, 1);

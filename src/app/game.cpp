@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "app/scenes.h"
 #include "app/wiring.h"
@@ -18,7 +19,6 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gpu.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "online/online_services.h"
@@ -38,12 +38,18 @@ Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
 
 void Game::LoadStartUpScene() {
   Scenes::LoadNow(kStartUpScene);
-  // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures.
+  // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures,
+  // and tells which pictures it draws from, those too that start hidden and show from the next frame on. The other
+  // pages of their atlases are not worth reading yet.
   struct : DrawTarget {
-    void Submit(const DrawCall&) override {}
+    void Submit(const DrawCall& call) override {
+      drawn.insert(drawn.end(), call.textures.begin(), call.textures.end());
+    }
+    void Skip(const Texture& texture) override { drawn.push_back(&texture); }
+    std::vector<const Texture*> drawn;
   } nowhere;
   FramePainter(nowhere).Paint();
-  Gpu::ReadAhead(Sprite::TexturesInUse());
+  Gpu::ReadAhead(nowhere.drawn);
   _isStartUpLoaded = true;
 }
 

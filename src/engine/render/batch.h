@@ -52,6 +52,9 @@ class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
   virtual void Submit(const DrawCall& call) = 0;
+  /// Hears of a texture whose triangles were left out as nothing of them shows, such as at the start of a fade or of
+  /// a growth from nothing.
+  virtual void Skip(const Texture& /*texture*/) {}
 };
 
 /// Gathers coloured, textured triangles, painted in the order they come, into as few draw calls as it can. Only a new
