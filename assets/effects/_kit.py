@@ -22,9 +22,8 @@ FLIP_BOOKS = {"slash": 5, "puff": 6, "blast": 7, "flame": 5, "wisp": 5, "bolt": 
 
 
 def emit(sprite, **members):
-    """`sprite` is one of the effects' atlas, or of another by its full name."""
     names = [f"{sprite}_{i}" for i in range(FLIP_BOOKS[sprite])] if sprite in FLIP_BOOKS else [sprite]
-    return [{"sprites": [name if "/" in name else f"fx/{name}" for name in names], **members}]
+    return [{"sprites": [f"fx/{name}" for name in names], **members}]
 
 
 def _emit(sprite, defaults, members):
@@ -138,9 +137,9 @@ def twinkles(color, count, size=0.6, **members):
     return _emit("twinkle", defaults, members)
 
 
-def embers(color, count, sprite="dot", **members):
+def embers(color, count, **members):
     defaults = dict(count=count, size=[0.08, 0.2], life=[0.6, 1.2], direction=[60, 120], speed=[1.5, 4], sway=0.15)
-    return _emit(sprite, dict(defaults, scale=SHRINK, color=[[0, CREAM], [0.3, color]], additive=0.5), members)
+    return _emit("dot", dict(defaults, scale=SHRINK, color=[[0, CREAM], [0.3, color]], additive=0.5), members)
 
 
 def smoke(color, count, size, speed, **members):

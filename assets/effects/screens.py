@@ -97,12 +97,9 @@ def effects():
         CREAM, 7, 0.5, area=[1.5, 1.3], duration=0.3, direction=UP, speed=1
     )
     yield "sparkle", twinkles(CREAM, 4, 0.4, loop=True, duration=1, area=[1.3, 1.3])
-    # Over the start-up screen, whose first picture waits for every sheet that it draws from: the kit's dot is the
-    # effects' dot, and that large sheet is sent to the graphics device only later.
     yield "embers", embers(
         EMBER,
         16,
-        "kit/dot",
         loop=True,
         duration=1,
         area=[26, 13],

@@ -39,8 +39,8 @@ Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
 void Game::LoadStartUpScene() {
   Scenes::LoadNow(kStartUpScene);
   // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures,
-  // and tells which pictures it draws from, those too that start hidden and show from the next frame on. The other
-  // pages of their atlases are not worth reading yet.
+  // and tells which pictures it draws from, those too that grow from nothing. Other pages of their atlases are not
+  // worth reading yet.
   struct : DrawTarget {
     void Submit(const DrawCall& call) override {
       drawn.insert(drawn.end(), call.textures.begin(), call.textures.end());

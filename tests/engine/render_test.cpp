@@ -87,7 +87,7 @@ TEST_F(RenderTest, ABatchStartsANewCallOnlyWhenItMust) {
   EXPECT_EQ(calls(nothing, std::vector<int>(20000, 0), small), 2) << "more points than an index can count";
 }
 
-TEST_F(RenderTest, ABatchTellsItsTargetOfWhatItLeavesOutAsNothingOfItShows) {
+TEST_F(RenderTest, ABatchTellsItsTargetOfWhatItLeavesOutAsItCoversNothingButNotOfWhatIsTransparent) {
   const Texture shown{1, 1}, clear{1, 1}, point{1, 1}, away{1, 1}, faded{1, 1};
   struct : DrawTarget {
     void Submit(const DrawCall& call) override {
@@ -107,7 +107,7 @@ TEST_F(RenderTest, ABatchTellsItsTargetOfWhatItLeavesOutAsNothingOfItShows) {
   batch.Draw(faded, {}, small, {});
   batch.Flush();
   EXPECT_THAT(target.submitted, ElementsAre(&shown));
-  EXPECT_THAT(target.skipped, ElementsAre(&clear, &point, &away, &faded));
+  EXPECT_THAT(target.skipped, ElementsAre(&point, &away));
 }
 
 TEST_F(RenderTest, TheCameraFollowsItsTargetUnlessLockedAndMapsTheScreen) {

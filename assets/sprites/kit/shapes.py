@@ -72,8 +72,6 @@ def pictures():
     yield 'capsule', svg(56, 52, box(0, 56, 52, 26, '#fff'), '26 25 26 25')
     yield 'outline', svg(56, 56, box(3, 56, 56, 23, 'none', extra='stroke="#fff" stroke-width="6"'), 26)
     yield 'disc', svg(192, 192, box(0, 192, 192, 96, '#fff'), scale=1.5)
-    # The effects' dot, for embers over screens that draw nothing else from the effects' atlas.
-    yield 'dot', svg(40, 40, '<circle cx="20" cy="20" r="18" fill="#fff"/>', scale=1)
     yield 'glow', svg(128, 128, gradient((0, '#fff', 1), (0.45, '#fff', 0.45), (1, '#fff', 0), radial=True) +
                       box(0, 128, 128, 0, 'url(#g)'), scale=1)
     fade = gradient((0, '#fff', 0), (0.25, '#fff', 1), (0.75, '#fff', 1), (1, '#fff', 0), across=True)

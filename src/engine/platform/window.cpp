@@ -73,6 +73,9 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
 Window::Window(WindowOpening&& opening) : _parts(opening._parts.get()) {
   if (SDL_GL_MakeCurrent(_parts->window, _parts->context) != 0) Fail("cannot start OpenGL ES 2");
   Finish(Kind::Desktop);
+  // Its first picture waits for those read ahead meanwhile, which are what the first frame was found to draw, and
+  // no more: what only its first step brings, such as embers born unseen, fades in from the frames after.
+  _parts->gpu->SetLoading(Gpu::Loading::InBackground);
 }
 
 std::unique_ptr<Window::Parts> Window::Open(Kind kind, const std::string& title, Vec2 size) {

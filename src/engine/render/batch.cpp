@@ -65,7 +65,7 @@ void Batch::Draw(const Sprite& sprite, const Rect& area, const Affine& placement
 }
 
 void Batch::Draw(const Texture& texture, const Rect& uv, const Rect& area, const Affine& placement, Color color) {
-  if (color.a <= 0) return _target.Skip(texture);
+  if (color.a <= 0) return;
   Quad(texture, {{{placement.Apply(area.min), uv.min, color},
                   {placement.Apply({area.max.x, area.min.y}), {uv.max.x, uv.min.y}, color},
                   {placement.Apply(area.max), uv.max, color},
@@ -78,7 +78,7 @@ void Batch::Quad(const Texture& texture, const std::array<Vertex, 4>& corners) {
 }
 
 void Batch::Triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-  if (vertices.empty() || _material.fade <= 0) return _target.Skip(texture);
+  if (vertices.empty() || _material.fade <= 0) return;
   const Affine toScreen = _toScreen * Affine{.origin = _offset};
 
   Rect bounds{vertices[0].position, vertices[0].position};

@@ -52,8 +52,9 @@ class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
   virtual void Submit(const DrawCall& call) = 0;
-  /// Hears of a texture whose triangles were left out as nothing of them shows, such as at the start of a fade or of
-  /// a growth from nothing.
+  /// Hears of a texture whose triangles were left out as they cover nothing of the screen, such as at the start of a
+  /// growth from nothing. Of those left out as they are transparent it hears nothing: a picture that fades in may
+  /// arrive later unseen.
   virtual void Skip(const Texture& /*texture*/) {}
 };
 
