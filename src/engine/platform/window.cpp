@@ -116,6 +116,10 @@ WindowOpening::WindowOpening(const std::string& title, Vec2 size) {
   ChooseDesktopDriver();
   SetCommonHints();
   _parts = std::async(std::launch::async, [=] {
+    // SDL keeps what it knows of a thread, such as the context current on it, until told that the thread is done.
+    const struct Done {
+      ~Done() { SDL_TLSCleanup(); }
+    } done;
     std::unique_ptr<Window::Parts> parts = Window::Open(Window::Kind::Desktop, title, size);
     // A context is current on one thread at a time: the one that draws takes it over.
     SDL_GL_MakeCurrent(parts->window, nullptr);
