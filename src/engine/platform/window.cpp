@@ -66,7 +66,8 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
   SetCommonHints();
-  _parts = Open(kind, title, size);
+  _parts = Connect();
+  Open(*_parts, kind, title, size);
   Finish(kind);
 }
 
@@ -78,10 +79,13 @@ Window::Window(WindowOpening&& opening) : _parts(opening._parts.get()) {
   _parts->gpu->SetLoading(Gpu::Loading::InBackground);
 }
 
-std::unique_ptr<Window::Parts> Window::Open(Kind kind, const std::string& title, Vec2 size) {
-  const bool onDesktop = kind == Kind::Desktop;
+std::unique_ptr<Window::Parts> Window::Connect() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-  auto parts = std::make_unique<Parts>();
+  return std::make_unique<Parts>();
+}
+
+void Window::Open(Parts& parts, Kind kind, const std::string& title, Vec2 size) {
+  const bool onDesktop = kind == Kind::Desktop;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -91,12 +95,11 @@ std::unique_ptr<Window::Parts> Window::Open(Kind kind, const std::string& title,
   // A desktop window shows once its first picture is whole: see Present.
   const Uint32 flags =
       SDL_WINDOW_OPENGL | (onDesktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-  parts->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.x), static_cast<int>(size.y), flags);
-  if (parts->window == nullptr) Fail("cannot open a window");
-  parts->context = SDL_GL_CreateContext(parts->window);
-  if (parts->context == nullptr) Fail("cannot start OpenGL ES 2");
-  return parts;
+  parts.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.x), static_cast<int>(size.y), flags);
+  if (parts.window == nullptr) Fail("cannot open a window");
+  parts.context = SDL_GL_CreateContext(parts.window);
+  if (parts.context == nullptr) Fail("cannot start OpenGL ES 2");
 }
 
 void Window::Finish(Kind kind) {
@@ -112,18 +115,21 @@ void Window::Finish(Kind kind) {
 }
 
 WindowOpening::WindowOpening(const std::string& title, Vec2 size) {
-  // Settings are made here, as SDL does not guard them against another thread that reads them.
+  // Settings are made here, as SDL does not guard them against another thread that reads them. So is the connection
+  // to the display, before there is another thread: it may start a helper process, and a process forked while other
+  // threads allocate may find the allocator locked.
   ChooseDesktopDriver();
   SetCommonHints();
-  _parts = std::async(std::launch::async, [=] {
+  std::unique_ptr<Window::Parts> connected = Window::Connect();
+  _parts = std::async(std::launch::async, [=, parts = std::move(connected)]() mutable {
     // SDL keeps what it knows of a thread, such as the context current on it, until told that the thread is done.
     const struct Done {
       ~Done() { SDL_TLSCleanup(); }
     } done;
-    std::unique_ptr<Window::Parts> parts = Window::Open(Window::Kind::Desktop, title, size);
+    Window::Open(*parts, Window::Kind::Desktop, title, size);
     // A context is current on one thread at a time: the one that draws takes it over.
     SDL_GL_MakeCurrent(parts->window, nullptr);
-    return parts;
+    return std::move(parts);
   });
 }
 

@@ -41,8 +41,10 @@ class Window {
   friend class WindowOpening;
   struct Parts;
 
-  /// Connects to the display, and makes the window and its context current on the calling thread.
-  static std::unique_ptr<Parts> Open(Kind kind, const std::string& title, Vec2 size);
+  /// Connects to the display.
+  static std::unique_ptr<Parts> Connect();
+  /// Makes the window, and its context current on the calling thread.
+  static void Open(Parts& parts, Kind kind, const std::string& title, Vec2 size);
   /// What needs the context on the thread that draws.
   void Finish(Kind kind);
 
@@ -53,7 +55,7 @@ class Window {
 /// as long as loading the start-up screen, which can go on meanwhile; a Window made from it then takes it over.
 class WindowOpening {
  public:
-  /// Throws std::runtime_error at once, with one line for the user, when there is no display to open it on.
+  /// Connects to the display first. Throws std::runtime_error at once, with one line for the user, when there is none.
   WindowOpening(const std::string& title, Vec2 size);
   WindowOpening(WindowOpening&&) noexcept;
   /// Waits for a window that was not taken over, and closes it.
