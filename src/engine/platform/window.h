@@ -51,8 +51,8 @@ class Window {
   std::unique_ptr<Parts> _parts;
 };
 
-/// A desktop window being made on a thread of its own. Connecting to the display and starting the graphics driver take
-/// as long as loading the start-up screen, which can go on meanwhile; a Window made from it then takes it over.
+/// A desktop window being made on a thread of its own. Starting the graphics driver takes as long as loading the
+/// start-up screen, which can go on meanwhile; a Window made from it then takes it over.
 class WindowOpening {
  public:
   /// Connects to the display first. Throws std::runtime_error at once, with one line for the user, when there is none.
