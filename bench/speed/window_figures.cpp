@@ -8,6 +8,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "app/game.h"
 #include "app/scenes.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/time.h"
 #include "engine/platform/window.h"
+#include "engine/render/gpu.h"
 #include "engine/scene/scenes.h"
 #include "figures.h"
 #include "ui/popups/ui_popup_sleep.h"
@@ -31,6 +33,8 @@ constexpr double kSampleSeconds = 4;
 /// Times are seconds from the process's start; loads are processor seconds a second.
 struct WindowFigures {
   double firstFrame = 0;
+  /// What the first frame sent to the graphics device, which the machine's load does not change.
+  double firstFrameMegabytes = 0;
   double gameScene = 0;
   double peakMegabytes = 0;
   double frameRate = 0;
@@ -108,16 +112,19 @@ WindowFigures RunGame() {
   const PlaytestOptions options;
   const double start = Now();
   const SystemClock clock;
+  // As the game starts up, the window is made while the start-up screen loads.
+  WindowOpening opening("Raxen", Screen::kDefaultSize);
   Game game(clock, {options.dataFolder, options.seed, Device::Detect});
   Engine& engine = game.GetEngine();
   WindowFigures figures;
   {
     game.LoadStartUpScene();
-    Window window(Window::Kind::Desktop, "Raxen", Screen::kDefaultSize);
+    Window window(std::move(opening));
     AudioDevice::Open();
     game.Start();
     Play(engine, window, 0);
     figures.firstFrame = Now() - start;
+    figures.firstFrameMegabytes = static_cast<double>(window.Device().ResidentBytes()) / (1 << 20);
     while (Scenes::ActiveName() != kGameScene) {
       if (Now() - start > kLongestBoot) throw std::runtime_error("the game did not boot");
       Play(engine, window, 0.05);
@@ -162,6 +169,7 @@ void MeasureWindow() {
   const WindowFigures game = InNewProcess(RunGame);
   Report("first frame, ms", game.firstFrame * 1000);
   ReportAtMost("  times an empty window's", game.firstFrame / empty.firstFrame, 2);
+  Report("  MB sent to the graphics device", game.firstFrameMegabytes);
   Report("peak memory, MB", game.peakMegabytes);
   ReportAtMost("  times an empty window's", game.peakMegabytes / empty.peakMegabytes, 2.5);
   ReportAtMost("game scene, s beyond the boot's pauses", game.gameScene - kBootPauses, 1);

@@ -4,6 +4,8 @@
 
 #include <random>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/scenes.h"
 #include "app/wiring.h"
@@ -12,10 +14,11 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/host.h"
+#include "engine/platform/input.h"
 #include "engine/platform/user_folder.h"
+#include "engine/platform/window.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/gpu.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "online/online_services.h"
@@ -35,12 +38,18 @@ Game::Game(const Clock& clock, const GameSetup& setup) : _engine(clock) {
 
 void Game::LoadStartUpScene() {
   Scenes::LoadNow(kStartUpScene);
-  // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures.
+  // Painted to nowhere, its first frame looks up what is looked up as it is first drawn, such as a figure's pictures,
+  // and tells which pictures it draws from, those too that grow from nothing. Other pages of their atlases are not
+  // worth reading yet.
   struct : DrawTarget {
-    void Submit(const DrawCall&) override {}
+    void Submit(const DrawCall& call) override {
+      drawn.insert(drawn.end(), call.textures.begin(), call.textures.end());
+    }
+    void Skip(const Texture& texture) override { drawn.push_back(&texture); }
+    std::vector<const Texture*> drawn;
   } nowhere;
   FramePainter(nowhere).Paint();
-  Gpu::ReadAhead(Sprite::TexturesInUse());
+  Gpu::ReadAhead(nowhere.drawn);
   _isStartUpLoaded = true;
 }
 
@@ -56,10 +65,12 @@ int PlayInWindow(const std::string& name, const std::function<void()>& prepare) 
       Device::Detect();
       if (prepare) prepare();
     };
-    Game game(clock, {UserDataFolder("Emberfox", name), std::random_device()(), detectAndPrepare});
-    // The pictures are read while the window is made, which takes as long.
+    const std::string dataFolder = UserDataFolder("Emberfox", name);
+    // Making the window takes longer than loading the start-up screen, whose pictures are then read meanwhile too.
+    WindowOpening window(name, Screen::kDefaultSize);
+    Game game(clock, {dataFolder, std::random_device()(), detectAndPrepare});
     game.LoadStartUpScene();
-    Host host(game.GetEngine(), name, "icon");
+    Host host(game.GetEngine(), std::move(window), "icon");
     AudioDevice::Open();
     game.Start();
     host.Run();

@@ -1,14 +1,18 @@
 #include "engine/platform/host.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_video.h>
 #include <fmt/core.h>
 
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/time.h"
+#include "engine/platform/window.h"
 #include "support/engine_test.h"
 
 namespace raxen {
@@ -121,6 +125,20 @@ TEST(HostTest, KeepsToTheTargetFrameRateAndPlaysNothingWhileMinimised) {
   std::system("xdotool search --sync --onlyvisible --name HostTest windowfocus --sync windowsize --sync 1024 512 &");
   host.Run();
   EXPECT_THAT(framesAtPauseAndResume, ElementsAre(5, 5, 6));
+}
+
+TEST(HostTest, TakesOverAWindowMadeMeanwhileWithTheScreenSaverAskedForBeforeIt) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const VirtualClock clock;
+  Engine engine(clock);
+  WindowOpening opening("HostTest", Screen::kDefaultSize);
+  // As the start-up screen asks while the window is being made. SDL keeps the screen awake of itself, so the wish
+  // that shows is to let it sleep.
+  Device::SetKeepScreenAwake(false);
+  Host host(engine, std::move(opening), "icon");
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  Device::SetKeepScreenAwake(true);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

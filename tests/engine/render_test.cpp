@@ -87,6 +87,29 @@ TEST_F(RenderTest, ABatchStartsANewCallOnlyWhenItMust) {
   EXPECT_EQ(calls(nothing, std::vector<int>(20000, 0), small), 2) << "more points than an index can count";
 }
 
+TEST_F(RenderTest, ABatchTellsItsTargetOfWhatItLeavesOutAsItCoversNothingButNotOfWhatIsTransparent) {
+  const Texture shown{1, 1}, clear{1, 1}, point{1, 1}, away{1, 1}, faded{1, 1};
+  struct : DrawTarget {
+    void Submit(const DrawCall& call) override {
+      submitted.insert(submitted.end(), call.textures.begin(), call.textures.end());
+    }
+    void Skip(const Texture& texture) override { skipped.push_back(&texture); }
+    std::vector<const Texture*> submitted;
+    std::vector<const Texture*> skipped;
+  } target;
+  const Rect small{{0, 0}, {0.1f, 0.1f}};
+  Batch batch(target);
+  batch.Draw(shown, {}, small, {});
+  batch.Draw(clear, {}, small, {}, {.a = 0});
+  batch.Draw(point, {}, {{0, 0}, {0, 0}}, {});
+  batch.Draw(away, {}, {{2, 2}, {3, 3}}, {});
+  batch.SetMaterial({.fade = 0});
+  batch.Draw(faded, {}, small, {});
+  batch.Flush();
+  EXPECT_THAT(target.submitted, ElementsAre(&shown));
+  EXPECT_THAT(target.skipped, ElementsAre(&point, &away));
+}
+
 TEST_F(RenderTest, TheCameraFollowsItsTargetUnlessLockedAndMapsTheScreen) {
   SceneObject& hero = SceneObject::Create("Hero");
   auto& camera = Spawn<Camera>(5.0f);

@@ -57,10 +57,13 @@ class BuildAssets(unittest.TestCase):
     def test_packs_files_and_families_with_their_metrics_and_padding(self):
         self.put("sprites/a/red.svg", square("red", 'data-pivot="5 10" data-border="2" data-scale="2"'))
         self.put("sprites/a/more/family.py", f"def pictures():\n    yield 'blue', {square('blue')!r}\n")
+        self.put("sprites/a/alone.svg", square("green", 'data-page="other"'))
         self.assertEqual(self.build().stderr, "")
         sprites = json.loads((self.out / "sprites/a.json").read_text())["sprites"]
         red = sprites["red"]
         self.assertEqual((red["rect"][2:], red["size"], red["pivot"]), ([40, 20], [20, 10], [0.25, 0]))
+        pages = {name: sprite["page"] for name, sprite in sprites.items()}
+        self.assertEqual(pages, {"red": 0, "more/blue": 0, "alone": 1})
         with Image.open(self.out / "sprites/a.0.png") as page:
             for name, colour in (("red", (255, 0, 0, 255)), ("more/blue", (0, 0, 255, 255))):
                 x, y, width, height = sprites[name]["rect"]

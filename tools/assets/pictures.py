@@ -25,6 +25,7 @@ class Picture:
     ppu: float  # SVG units to a world unit
     border: tuple  # left, top, right, bottom, in SVG units
     wrap: str
+    page: str = ""  # pictures with another value never share an atlas page
 
     def metrics(self):
         return {"size": self.size, "pivot": self.pivot, "ppu": self.ppu, "border": self.border}
@@ -57,6 +58,7 @@ def rasterise(svg, origin):
     x, y = _numbers(root, "data-pivot", [2], [left + width / 2, top + height / 2], origin)
     border = _numbers(root, "data-border", [1, 4], [0], origin)
     wrap = root.get("data-wrap", "")
+    page = root.get("data-page", "")
     if scale <= 0 or ppu <= 0 or wrap not in ("", "x", "y", "xy"):
         raise AssetError(origin, 'data-scale and data-ppu must be positive, and data-wrap "x", "y" or "xy"')
 
@@ -66,7 +68,7 @@ def rasterise(svg, origin):
         raise AssetError(origin, drawn.stderr.decode().strip())
     image = Image.open(io.BytesIO(drawn.stdout)).convert("RGBA")
     pivot = (round((x - left) / width, 5), round(1 - (y - top) / height, 5))
-    return Picture(image, (width, height), pivot, ppu, tuple(border * (4 // len(border))), wrap)
+    return Picture(image, (width, height), pivot, ppu, tuple(border * (4 // len(border))), wrap, page)
 
 
 def rasterise_all(documents):
@@ -96,9 +98,10 @@ def documents_of(file, root):
 class _Page:
     """Packs cells bottom-left onto a skyline, in grid steps."""
 
-    def __init__(self, width):
+    def __init__(self, width, group):
         self.skyline = [0] * (width // GRID)
         self.placed = {}
+        self.group = group
 
     def try_place(self, name, width, height):
         spots = [(max(self.skyline[x : x + width]), x) for x in range(len(self.skyline) - width + 1)]
@@ -135,8 +138,9 @@ def write_atlas(out, atlas, pictures):
     cells = {name: [-(-(side + GRID) // GRID) for side in picture.image.size] for name, picture in pictures.items()}
     pages = []
     for name in sorted(cells, key=lambda name: (-cells[name][1], -cells[name][0], name)):
-        if not any(page.try_place(name, *cells[name]) for page in pages):
-            pages.append(_Page(PAGE_SIZE))
+        group = pictures[name].page
+        if not any(page.try_place(name, *cells[name]) for page in pages if page.group == group):
+            pages.append(_Page(PAGE_SIZE, group))
             if not pages[-1].try_place(name, *cells[name]):
                 raise AssetError(f"{atlas}/{name}", f"over {PAGE_SIZE - GRID} pixels a side; make it a texture")
 

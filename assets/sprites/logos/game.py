@@ -64,7 +64,7 @@ def sword():
     return at(blade + hilt + placed(jewel(CRIMSON), -448, 0, 0.46, 90), 550, 404)
 
 
-def word_mark(letters):
+def word_mark(letters, page):
     def face(outline):
         metal = shaded(
             'M-30 -30H300V270H-30Z', (0.1, CREAM, 1), (0.4, '#ffd65a', 1), (0.41, '#ffb53d', 1), (0.8, '#ff6a3d', 1)
@@ -82,9 +82,11 @@ def word_mark(letters):
     backing = flat(f'M{left} 170H{1100 - left}V380H{left}Z', INK)
     rim = ''.join(each(lambda outline: line(outline, INK, 30) + flat(outline, INK), drop) for drop in (0, 14))
     sides = ''.join(each(lambda outline: line(outline, '#8a1c3c', 10), drop) for drop in (6, 13))
-    return svg(0, 0, 1100, 460, backing + crest() + sword() + rim + sides + each(face) + sparkle(672, 124, 26))
+    body = backing + crest() + sword() + rim + sides + each(face) + sparkle(672, 124, 26)
+    return svg(0, 0, 1100, 460, body, f'data-page="{page}"')
 
 
 def pictures():
-    yield 'game', word_mark(LATIN)
-    yield 'game_kr', word_mark(KOREAN)
+    # The start-up screen shows one of the two, and sends only its page to the graphics device.
+    yield 'game', word_mark(LATIN, 'latin')
+    yield 'game_kr', word_mark(KOREAN, 'korean')

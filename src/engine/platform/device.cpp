@@ -39,6 +39,8 @@ struct DeviceState {
   bool hasInterface = true;
   std::chrono::steady_clock::time_point nextInterfaceCheck;
   bool keepsScreenAwake = false;
+  /// Whether a window has detected the display, which until then may still be being opened on another thread.
+  bool hasDisplay = false;
 };
 
 DeviceState& State() { return PerRun<DeviceState>(); }
@@ -147,6 +149,7 @@ void Device::Detect() {
 }
 
 void Device::DetectDisplay() {
+  State().hasDisplay = true;
   DeviceProfile& profile = Profile();
   if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     profile.screenWidth = mode.w;
@@ -186,8 +189,9 @@ void Device::WatchNetworkInterfaces() { State().watchesInterfaces = true; }
 bool Device::KeepsScreenAwake() { return State().keepsScreenAwake; }
 
 void Device::SetKeepScreenAwake(bool awake) {
-  State().keepsScreenAwake = awake;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  DeviceState& state = State();
+  state.keepsScreenAwake = awake;
+  if (state.hasDisplay && SDL_WasInit(SDL_INIT_VIDEO)) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 }  // namespace raxen

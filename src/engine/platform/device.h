@@ -67,6 +67,7 @@ class Device {
   static void WatchNetworkInterfaces();
 
   static bool KeepsScreenAwake();
+  /// Takes effect once a window has detected the display, which then asks for it again.
   static void SetKeepScreenAwake(bool awake);
 };
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/platform/input.h"
@@ -108,12 +109,25 @@ void SetIcon(const Window& window, const std::string& picture) {
   SDL_FreeSurface(icon);
 }
 
+void CatchStopSignals() {
+  stopSignalled = false;
+  for (const int number : {SIGTERM, SIGINT}) std::signal(number, [](int) { stopSignalled = true; });
+}
+
 }  // namespace
 
 Host::Host(Engine& engine, const std::string& title, const std::string& iconPicture) : _engine(engine) {
-  stopSignalled = false;
-  for (const int number : {SIGTERM, SIGINT}) std::signal(number, [](int) { stopSignalled = true; });
-  _window = std::make_unique<Window>(Window::Kind::Desktop, title, Screen::kDefaultSize);
+  CatchStopSignals();
+  TakeWindow(std::make_unique<Window>(Window::Kind::Desktop, title, Screen::kDefaultSize), iconPicture);
+}
+
+Host::Host(Engine& engine, WindowOpening&& window, const std::string& iconPicture) : _engine(engine) {
+  CatchStopSignals();
+  TakeWindow(std::make_unique<Window>(std::move(window)), iconPicture);
+}
+
+void Host::TakeWindow(std::unique_ptr<Window> window, const std::string& iconPicture) {
+  _window = std::move(window);
   SDL_SetWindowMinimumSize(_window->Native(), kMinimumWidth, kMinimumHeight);
   SetIcon(*_window, iconPicture);
   Screen::SetSize(_window->SizeInPixels());

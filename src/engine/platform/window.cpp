@@ -34,6 +34,12 @@ void ChooseDesktopDriver() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
 }
 
+void SetCommonHints() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -54,20 +60,32 @@ struct Window::Parts {
 };
 
 Window::Window(Kind kind, const std::string& title, Vec2 size) {
-  const bool onDesktop = kind == Kind::Desktop;
-  if (onDesktop) {
+  if (kind == Kind::Desktop) {
     ChooseDesktopDriver();
   } else {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-  // The start-up screen may have asked before there was a display.
-  Device::SetKeepScreenAwake(Device::KeepsScreenAwake());
-  _parts = std::make_unique<Parts>();
+  SetCommonHints();
+  _parts = Connect();
+  Open(*_parts, kind, title, size);
+  Finish(kind);
+}
 
+Window::Window(WindowOpening&& opening) : _parts(opening._parts.get()) {
+  if (SDL_GL_MakeCurrent(_parts->window, _parts->context) != 0) Fail("cannot start OpenGL ES 2");
+  Finish(Kind::Desktop);
+  // Its first picture waits for those read ahead meanwhile, which are what the first frame was found to draw, and
+  // no more: what only its first step brings, such as embers born unseen, fades in from the frames after.
+  _parts->gpu->SetLoading(Gpu::Loading::InBackground);
+}
+
+std::unique_ptr<Window::Parts> Window::Connect() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  return std::make_unique<Parts>();
+}
+
+void Window::Open(Parts& parts, Kind kind, const std::string& title, Vec2 size) {
+  const bool onDesktop = kind == Kind::Desktop;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -77,15 +95,48 @@ Window::Window(Kind kind, const std::string& title, Vec2 size) {
   // A desktop window shows once its first picture is whole: see Present.
   const Uint32 flags =
       SDL_WINDOW_OPENGL | (onDesktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-  _parts->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(size.x), static_cast<int>(size.y), flags);
-  if (_parts->window == nullptr) Fail("cannot open a window");
-  _parts->context = SDL_GL_CreateContext(_parts->window);
-  if (_parts->context == nullptr) Fail("cannot start OpenGL ES 2");
+  parts.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.x), static_cast<int>(size.y), flags);
+  if (parts.window == nullptr) Fail("cannot open a window");
+  parts.context = SDL_GL_CreateContext(parts.window);
+  if (parts.context == nullptr) Fail("cannot start OpenGL ES 2");
+}
+
+void Window::Finish(Kind kind) {
+  const bool onDesktop = kind == Kind::Desktop;
   SDL_GL_SetSwapInterval(onDesktop ? 1 : 0);
-  if (onDesktop) Device::DetectDisplay();
+  if (onDesktop) {
+    Device::DetectDisplay();
+    // The start-up screen may have asked before there was a display.
+    Device::SetKeepScreenAwake(Device::KeepsScreenAwake());
+  }
   _parts->painter.emplace(_parts->gpu.emplace());
   _parts->isWaitingToShow = onDesktop;
+}
+
+WindowOpening::WindowOpening(const std::string& title, Vec2 size) {
+  // Settings are made here, as SDL does not guard them against another thread that reads them. So is the connection
+  // to the display, before there is another thread: it may start a helper process, and a process forked while other
+  // threads allocate may find the allocator locked.
+  ChooseDesktopDriver();
+  SetCommonHints();
+  std::unique_ptr<Window::Parts> connected = Window::Connect();
+  _parts = std::async(std::launch::async, [=, parts = std::move(connected)]() mutable {
+    // SDL keeps what it knows of a thread, such as the context current on it, until told that the thread is done.
+    const struct Done {
+      ~Done() { SDL_TLSCleanup(); }
+    } done;
+    Window::Open(*parts, Window::Kind::Desktop, title, size);
+    // A context is current on one thread at a time: the one that draws takes it over.
+    SDL_GL_MakeCurrent(parts->window, nullptr);
+    return std::move(parts);
+  });
+}
+
+WindowOpening::WindowOpening(WindowOpening&&) noexcept = default;
+
+WindowOpening::~WindowOpening() {
+  if (_parts.valid()) _parts.wait();
 }
 
 Window::~Window() = default;

@@ -87,7 +87,7 @@ void Batch::Triangles(const Texture& texture, std::span<const Vertex> vertices, 
     bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
   }
   const Rect seen = toScreen.Bounds(bounds).Intersection(_call.clip);
-  if (seen.IsEmpty()) return;
+  if (seen.IsEmpty()) return _target.Skip(texture);
   const float share = seen.Width() * seen.Height() / (kWholeScreen.Width() * kWholeScreen.Height());
 
   const float fade = _material.fade * texture.Appearance();

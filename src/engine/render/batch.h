@@ -52,6 +52,10 @@ class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
   virtual void Submit(const DrawCall& call) = 0;
+  /// Hears of a texture whose triangles were left out as they cover nothing of the screen, such as at the start of a
+  /// growth from nothing. Of those left out as they are transparent it hears nothing: a picture that fades in may
+  /// arrive later unseen.
+  virtual void Skip(const Texture& /*texture*/) {}
 };
 
 /// Gathers coloured, textured triangles, painted in the order they come, into as few draw calls as it can. Only a new

@@ -270,18 +270,17 @@ void Gpu::Release(const Texture& texture) {
       DeviceBytes(texture._width, texture._height, !texture._file.empty(), texture._sampling.hasSmallerLevels);
 }
 
-void Gpu::ReadAhead(std::span<const std::shared_ptr<const Texture>> textures) {
+void Gpu::ReadAhead(std::span<const Texture* const> textures) {
   // Done here, once, as the readers would otherwise race to do it.
   IMG_Init(IMG_INIT_PNG);
   GiveLargeBlocksBack();
   std::vector<ReadingAhead>& reading = PicturesReadAhead();
-  for (const std::shared_ptr<const Texture>& texture : textures) {
+  for (const Texture* texture : textures) {
     const bool isThere =
-        texture->_deviceName != 0 || std::ranges::find(reading, texture.get(), &ReadingAhead::texture) != reading.end();
+        texture->_deviceName != 0 || std::ranges::find(reading, texture, &ReadingAhead::texture) != reading.end();
     if (texture->_file.empty() || isThere) continue;
-    reading.push_back(
-        {texture.get(), std::async(std::launch::async, &Picture::Read, Resources::AssetPath(texture->_file),
-                                   texture->_sampling.hasSmallerLevels)});
+    reading.push_back({texture, std::async(std::launch::async, &Picture::Read, Resources::AssetPath(texture->_file),
+                                           texture->_sampling.hasSmallerLevels)});
   }
 }
 

@@ -54,7 +54,7 @@ class Gpu final : public DrawTarget {
   /// Starts reading these pictures, each on a thread of its own, before there need be a device: the first frame that
   /// draws one takes it, waiting for it if it must, in either way of loading. So a frame that shows several waits for
   /// the slowest alone, rather than for one after another. Those on the device already are left out.
-  static void ReadAhead(std::span<const std::shared_ptr<const Texture>> textures);
+  static void ReadAhead(std::span<const Texture* const> textures);
 
  private:
   void BindSeveral(std::span<const Texture* const> textures);

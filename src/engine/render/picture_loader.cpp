@@ -35,6 +35,16 @@ Picture::Level HalveLevel(const Picture::Level& level) {
   return half;
 }
 
+/// Four bytes a pixel, alpha last, leave no gap at a row's end.
+bool IsOpaque(const SDL_Surface& image) {
+  const auto* pixels = static_cast<const uint8_t*>(image.pixels);
+  const size_t bytes = size_t{4} * image.w * image.h;
+  for (size_t alpha = 3; alpha < bytes; alpha += 4) {
+    if (pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Picture Picture::Read(const std::string& path, bool withSmallerLevels) {
@@ -47,10 +57,12 @@ Picture Picture::Read(const std::string& path, bool withSmallerLevels) {
     picture.error = IMG_GetError();
     return picture;
   }
-  // SDL offers this for ARGB only, which has its alpha in the same byte and treats the other three alike. Four bytes
-  // a pixel leave no gap at a row's end.
-  SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
+  // An opaque picture, such as the start-up screen's backdrop, stays as it is, and looking costs less. SDL offers
+  // this for ARGB only, which has its alpha in the same byte and treats the other three alike.
+  if (!IsOpaque(*image)) {
+    SDL_PremultiplyAlpha(image->w, image->h, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
+  }
   picture.levels.push_back({image->w, image->h, static_cast<const uint8_t*>(image->pixels), image});
   while (withSmallerLevels && (picture.levels.back().width > 1 || picture.levels.back().height > 1)) {
     Level half = HalveLevel(picture.levels.back());

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "engine/core/keys.h"
 #include "engine/core/log.h"
@@ -92,19 +92,6 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view name) {
   });
   known = sprite;
   return sprite;
-}
-
-std::vector<std::shared_ptr<const Texture>> Sprite::TexturesInUse() {
-  const Library& library = PerRun<Library>();
-  std::vector<std::shared_ptr<const Texture>> textures;
-  const auto add = [&](const std::shared_ptr<const Texture>& texture) {
-    if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
-  };
-  for (const auto& [name, sprite] : library.sprites) add(sprite.texture);
-  for (const auto& [name, held] : library.standAlone) {
-    if (const std::shared_ptr<const Sprite> sprite = held.lock()) add(sprite->texture);
-  }
-  return textures;
 }
 
 const Sprite& Sprite::White() {

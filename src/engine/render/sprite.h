@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/math.h"
 
@@ -32,9 +31,6 @@ struct Sprite {
 
   /// Plain white, one world unit square.
   static const Sprite& White();
-
-  /// The textures of every sprite found so far, and of those loaded that are still held.
-  static std::vector<std::shared_ptr<const Texture>> TexturesInUse();
 
   /// Its extent around the pivot, in world units.
   Rect Bounds() const { return {-pivot * size / pixelsPerUnit, (Vec2{1, 1} - pivot) * size / pixelsPerUnit}; }
