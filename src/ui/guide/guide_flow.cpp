@@ -1,6 +1,7 @@
 #include "ui/guide/guide_flow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/numeric.h"
 #include "framework/debug.h"
@@ -25,6 +26,7 @@ constexpr int kLastStageWithBossMarker = 3;
 void GuideFlow::StartGuideFlow(bool /*isAutoClear*/) {
   Object().SetActive(true);
   _currentStepIndex = 0;
+  _heldStepShown = -1;
   SetGuideStep();
 }
 
@@ -52,6 +54,9 @@ void GuideFlow::SetGuideStep() {
 
 void GuideFlow::FindGuideTarget() {
   if (Steps.empty()) return;
+  if (IsPossible && !IsPossible()) return ShowWhyHeld();
+  // The overlay still tells why the task was held: it is led from the start again.
+  if (std::exchange(_heldStepShown, -1) >= 0) return SetGuideStep();
   _currentStepIndex = std::clamp(_currentStepIndex, 0, CountOf(Steps) - 1);
   if (ShownTarget(_currentStepIndex + 1) != nullptr) {
     ++_currentStepIndex;
@@ -112,6 +117,23 @@ RectTransform* GuideFlow::ShownTarget(int stepIndex) const {
   if (!HasIndex(Steps, stepIndex) || !Steps[stepIndex].FindTarget || (IsPossible && !IsPossible())) return nullptr;
   RectTransform* target = Steps[stepIndex].FindTarget();
   return target != nullptr && target->Object().ActiveInHierarchy() ? target : nullptr;
+}
+
+void GuideFlow::ShowWhyHeld() {
+  const int held = WhyHeld ? WhyHeld() : -1;
+  // Once told, he is left free: the balloon goes by itself when it has been read.
+  if (held >= 0 && held == _heldStepShown) return;
+  RectTransform* target = HasIndex(HeldSteps, held) ? HeldSteps[held].FindTarget() : nullptr;
+  if (target == nullptr || !target->Object().ActiveInHierarchy()) {
+    if (UI_Tutorial::Instance().TutorialArrow->ActiveInHierarchy()) GuideManager::HideOverlay();
+    return;
+  }
+  RemoveTargetListeners();
+  _currentStepIndex = 0;
+  _heldStepShown = held;
+  GuideStep& step = HeldSteps[held];
+  step.Target = target;
+  GuideManager::Instance().SetGuideStep(step, CountOf(Steps) + held);
 }
 
 void GuideFlow::RemoveTargetListeners() {

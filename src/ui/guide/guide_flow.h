@@ -38,6 +38,11 @@ class GuideFlow final : public Component {
   /// Whether the task can be advanced now. While it cannot, as with an empty purse, the flow points at nothing and so
   /// leaves the player free. Unset, it always can.
   std::function<bool()> IsPossible;
+  /// What the player is told while the task cannot be advanced, where he could not tell why: steps that only explain,
+  /// whose balloons are the texts of the steps past the last of `Steps`. `WhyHeld` picks one by its index, or none
+  /// with -1.
+  std::vector<GuideStep> HeldSteps;
+  std::function<int()> WhyHeld;
 
  private:
   void OnFrame() override { FindGuideTarget(); }
@@ -45,8 +50,11 @@ class GuideFlow final : public Component {
   /// Null for a step that does not exist, or whose target does not show.
   RectTransform* ShownTarget(int stepIndex) const;
   void RemoveTargetListeners();
+  /// Tells once why the task is held, while it is.
+  void ShowWhyHeld();
 
   int _currentStepIndex = 0;
+  int _heldStepShown = -1;
   Handle<Button> _btnTarget;
   Handle<Toggle> _toggleTarget;
 };

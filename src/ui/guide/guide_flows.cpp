@@ -34,6 +34,8 @@ using Player = PlayerDataManager;
 struct Flow {
   std::vector<GuideStep> steps;
   std::function<bool()> isPossible = {};
+  std::vector<GuideStep> heldSteps = {};
+  std::function<int()> whyHeld = {};
 };
 
 // Steps, by the side of the target on which the arrow and the balloon stand.
@@ -177,6 +179,19 @@ int WeaponToUpgrade() {
   return weapon != kNoWeapon && CanUpgrade(weapon) ? weapon : kNoWeapon;
 }
 
+/// Why a lesson of the upgrade button waits, by the step that tells it beside the guide's card.
+enum HeldUpgrade { kForgeStonesMissing, kEnchantStonesMissing };
+
+int WhyUpgradeWaits() {
+  const int weapon = LessonWeapon();
+  const EquipmentData& items = Player::EquipmentData();
+  if (weapon == kNoWeapon || items.GetLevel(kWeapon, weapon) <= 0 || items.IsMaxLevel(kWeapon, weapon)) return -1;
+  if (items.IsForgeNext(kWeapon, weapon)) {
+    return items.IsEnableForgedLevelUp(kWeapon, weapon) ? -1 : kForgeStonesMissing;
+  }
+  return items.IsEnableLevelUp(kWeapon, weapon) ? -1 : kEnchantStonesMissing;
+}
+
 /// Leads to a button on the panel of the weapon that `choose` names.
 Flow OnWeapon(int (*choose)(), std::string_view buttonName) {
   const auto slot = [choose] {
@@ -190,6 +205,18 @@ Flow OnWeapon(int (*choose)(), std::string_view buttonName) {
     return IsOn(tab) ? In<UI_Equipment>(buttonName) : tab;
   };
   return {{Menu("OnClickEquipmentButton"), LeftOf(slot), RightOf(button)}, [choose] { return choose() != kNoWeapon; }};
+}
+
+/// As OnWeapon with the upgrade button; while the weapon's next step is beyond the purse, a word beside the guide's
+/// card tells what it waits for.
+Flow UpgradeWeapon() {
+  Flow flow = OnWeapon(WeaponToUpgrade, "_btnUpgrade");
+  // Both causes are told in the same place, each in a text of its own.
+  const auto card = [] { return Within(In<HudVeil>("UI_Guide"), "OnClickLink"); };
+  const GuideStep told = Waiting({card, ArrowRotation::Hide, BalloonPosition::Down});
+  flow.heldSteps = {told, told};
+  flow.whyHeld = WhyUpgradeWaits;
+  return flow;
 }
 
 Flow OnEquipmentScreen(std::string_view buttonName) {
@@ -233,7 +260,10 @@ Flow EnterDungeon(Enum_DungeonType type) {
     const bool isThisOne = UI_Dungeon_EnterPopup::Instance().SelectedIndex() == index;
     return isThisOne ? In<UI_Dungeon_EnterPopup>("OnClickEnterButton") : nullptr;
   };
-  return {{Menu("OnClickDungeonButton"), Above(card), Above(button)},
+  // The arrow points from the card's side, which its button leaves free, and the balloon leaves the card readable.
+  const auto panel = Named<UI_Dungeon>("UI_DungeonPanel", index);
+  GuideStep onCard{card, ArrowRotation::Left, BalloonPosition::UpperRight};
+  return {{Menu("OnClickDungeonButton"), About(panel, onCard), Above(button)},
           [index] { return Player::DungeonData().IsEnableToEnter(index); }};
 }
 
@@ -257,8 +287,8 @@ void BuildGuideFlows() {
       {Guide_Gacha_Gauntlet, Summon(Enum_GachaType::GauntletGacha)},
       {Guide_Gacha_Skill, Summon(Enum_GachaType::SkillGacha)},
       {Guide_Equipment_Equip, OnWeapon(WeaponToEquip, "_btnIsEquipped")},
-      {Guide_Equipment_LevelUp, OnWeapon(WeaponToUpgrade, "_btnUpgrade")},
-      {Guide_Equipment_Promotion, OnWeapon(WeaponToUpgrade, "_btnUpgrade")},
+      {Guide_Equipment_LevelUp, UpgradeWeapon()},
+      {Guide_Equipment_Promotion, UpgradeWeapon()},
       {Guide_Equipment_GradeUp, OnEquipmentScreen("OnClickPromoteAllButton")},
       {Guide_Equipment_Recommend_tab, OnEquipmentScreen("OnClickRecommendButton")},
       {Guide_Equipment_Recommend_main, {{LeftOf(Named<UI_Toast_Equipment>("OnClick"))}}},
@@ -276,6 +306,8 @@ void BuildGuideFlows() {
     component.GuideType = type;
     component.Steps = flow.steps;
     component.IsPossible = flow.isPossible;
+    component.HeldSteps = flow.heldSteps;
+    component.WhyHeld = flow.whyHeld;
   }
   manager.AddComponent<GuideManager>();
 }

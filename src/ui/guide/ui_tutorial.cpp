@@ -145,6 +145,10 @@ const RectTransform* UI_Tutorial::AskedTarget() const {
   return TutorialArrow->ActiveInHierarchy() && _canvasGroup->Alpha() >= 1 && !_isWaiting ? _target.Get() : nullptr;
 }
 
+const RectTransform* UI_Tutorial::ShownTarget() const {
+  return TutorialObject->ActiveInHierarchy() && _canvasGroup->Alpha() > 0 ? _target.Get() : nullptr;
+}
+
 void UI_Tutorial::OnCreate() {
   SingletonBehaviour::OnCreate();
   Hide();

@@ -55,6 +55,8 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
 
   /// The widget that the player is being asked to tap, or null.
   const RectTransform* AskedTarget() const;
+  /// The widget that the step shows, whether it asks for a tap or only explains; null while the overlay is hidden.
+  const RectTransform* ShownTarget() const;
 
   SceneObject* TutorialArrow = nullptr;
   SceneObject* TutorialArrowRotate = nullptr;

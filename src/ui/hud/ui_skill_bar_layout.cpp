@@ -17,16 +17,19 @@ void SkillIconRow::Layout(kit::Node root) {
 void UI_SkillBar::Layout(kit::Node root) {
   root.Sized(616, 198).At(anchor::kBottomLeft, kit::kMargin + kOrbSize + 12, kit::kMargin);
   NoticeLane::Instance().KeepReadable(root.Transform(), true);
-  root.Part<UI_PassiveSkillBar>().At(anchor::kTopLeft);
-  root.Part<UI_ActiveSkillBar>().At(anchor::kBottomLeft);
+  // The skills that are cast stand on top, with their switch, which is then open to the fight above it; the passive
+  // skills and the presets under them.
+  root.Part<UI_ActiveSkillBar>().At(anchor::kTopLeft);
+  root.Part<UI_PassiveSkillBar>().At(anchor::kBottomLeft);
 
-  auto presets = root.Row(2).At(anchor::kTopRight);
+  auto presets = root.Row(2).At(anchor::kBottomRight);
   for (int i = 0; i < SkillData::kPresetCount; ++i) {
     auto tab = presets.Tab(FIELD(_toggles), "", HANDLER(OnClickPresetButton, i)).Sized(kit::kTouchHeight);
     tab.Literal(kit::Type::Number, std::to_string(i + 1));
   }
 
-  AddAutoToggle(root, FIELD(_toggleAutoSkill), "UIMenu_Skills", HANDLER(OnToggleAutoSkill)).At(anchor::kBottomRight);
+  AddAutoToggle(root, FIELD(_toggleAutoSkill), "UIMenu_Skills", HANDLER(OnToggleAutoSkill))
+      .At(anchor::kTopRight, 0, kit::kTouchHeight - UI_SkillBarIcon::kActiveSize);
 }
 
 }  // namespace raxen

@@ -5,6 +5,7 @@
 #include "framework/inhouse/enum_utils.h"
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/content_unlock_manager.h"
+#include "gamedata/spec/localize.h"
 #include "gamedata/spec/spec_data_manager.h"
 #include "gamedata/spec/system_value.h"
 #include "support/game_test.h"
@@ -127,6 +128,13 @@ TEST_F(Guide, TheGearLessonsSpendNoStoneOnAWeaponThatIsNotWorn) {
     MoveTo(lesson);
     for (int taps = 0; taps < 20 && finger.TapArrowTarget(); ++taps) finger.Wait(0.5);
     EXPECT_EQ(PlayerDataManager::GuideData().IsEnableClear(), upgraded != kNone) << name;
+    // One that waits for the forge says so beside the guide's card.
+    const std::string forgeWord =
+        Localize::GetString(fmt::format("Guide_{}_3", PlayerDataManager::GuideData().CurrentGuideIndex));
+    const UI_TutorialBalloon& balloon = *UI_Tutorial::Instance().TutorialBalloon;
+    const bool isTold = UI_Tutorial::Instance().ShownTarget() != nullptr && balloon.Object().ActiveInHierarchy() &&
+                        balloon.Description() == forgeWord;
+    EXPECT_EQ(isTold, upgraded == kNone) << name;
     for (const auto& [weapon, level, isUpgraded] :
          {std::tuple{worn, wornLevel, upgraded == kWorn}, std::tuple{spare, spareLevel, upgraded == kSpare}}) {
       EXPECT_EQ(weapons.GetLevel(weapon) > level, isUpgraded) << name << ", weapon " << weapon;

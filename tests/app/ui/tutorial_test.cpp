@@ -124,6 +124,31 @@ std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   return boxes;
 }
 
+/// The part that holds `target` and tells what it does, when it is one whose words and controls the test holds a lesson
+/// to leave readable: a bar of the HUD, or a dungeon's card. Null for any other.
+const SceneObject* PartHolding(const RectTransform& target) {
+  for (const SceneObject* each = target.Object().Parent(); each != nullptr; each = each->Parent()) {
+    const bool isHudBar = each->Parent() != nullptr && each->Parent()->Name() == "Hud";
+    if (isHudBar || each->Name() == "UI_DungeonPanel") return each;
+  }
+  return nullptr;
+}
+
+/// The words and controls of the part that holds the target, but for the target's own: what the player reads to follow
+/// the lesson. Each by what it says, or by where it is.
+std::vector<std::pair<std::string, Rect>> ReadableAround(const RectTransform& target) {
+  const SceneObject* part = PartHolding(target);
+  std::vector<std::pair<std::string, Rect>> marks;
+  if (part == nullptr) return marks;
+  for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+    if (widget.text.empty() && !widget.interactable) continue;
+    const SceneObject& object = widget.widget->Object();
+    if (!object.IsWithin(*part) || object.IsWithin(target.Object()) || target.Object().IsWithin(object)) continue;
+    marks.emplace_back(widget.text.empty() ? widget.path : fmt::format("\"{}\"", widget.text), widget.screenRect);
+  }
+  return marks;
+}
+
 /// A new player who knows nothing. He taps where the arrow points, claims, closes what is in his way and challenges the
 /// boss. The tasks that have no tutorial are done for him, and he owns no more than the chain and his fights pay.
 class Newcomer {
@@ -201,6 +226,7 @@ class Newcomer {
 
   /// Records every two things of a lesson that lie over one another, once for each task.
   void LookAtTheLesson() {
+    LookAtWhatTheLessonCovers();
     const auto boxes = FrontBoxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
       for (size_t j = i + 1; j < boxes.size(); ++j) {
@@ -215,6 +241,25 @@ class Newcomer {
     for (const auto& [name, box] : HudControlBoxes()) {
       if (!box.Contains(aimedAt) && !box.Intersection(balloon->second).IsEmpty()) {
         overHud.insert(fmt::format("task {}: the balloon and {}", Guides().CurrentGuideIndex, name));
+      }
+    }
+  }
+
+  /// Records each word or control of the part that holds the target, but for the target's own, that the balloon, its
+  /// skip button or the arrow's head lies on.
+  void LookAtWhatTheLessonCovers() {
+    const RectTransform* target = UI_Tutorial::Instance().ShownTarget();
+    if (target == nullptr) return;
+    constexpr Layer kParts[] = {{"the balloon", "Tutorial/UI_Tutorial/Step/UI_TutorialBalloon"},
+                                {"the skip button", "Tutorial/UI_Tutorial/Step/UI_TutorialBalloon/Button"},
+                                {"the arrow", "Tutorial/UI_Tutorial/Step/Arrow/Turn/Icon"}};
+    const auto marks = ReadableAround(*target);
+    for (const VisibleWidget& widget : WidgetQuery::Visible()) {
+      const auto part = std::ranges::find(kParts, widget.path, &Layer::root);
+      if (part == std::end(kParts)) continue;
+      for (const auto& [mark, box] : marks) {
+        if (widget.screenRect.Intersection(box).IsEmpty()) continue;
+        covered.insert(fmt::format("task {}: {} and {}", Guides().CurrentGuideIndex, part->name, mark));
       }
     }
   }

@@ -6,6 +6,7 @@ namespace raxen {
 
 void UI_DungeonPanel::Layout(kit::Node root) {
   constexpr int kMostRewards = 2;
+  constexpr float kEnterWidth = 248;
   root.Width(0).Grow().Backed(kit::Shape::Card).AsColumn(kit::kTightGap).Padding({20, 20, 20, kit::kWideGap});
 
   auto picture = root.Icon(FIELD(_imgThumbnail)).Sized(360, 225);
@@ -24,12 +25,12 @@ void UI_DungeonPanel::Layout(kit::Node root) {
     _rewardCells.back()->HideAmount();
   }
 
-  auto keys = root.Row(kit::kTightGap).Height(kit::kIcon).Align(anchor::kCenter);
-  keys.Icon(FIELD(_imgCurrencyImage), kit::kSmallIcon);
-  keys.Text(kit::Type::Number, FIELD(_txtCurrencyAmount));
-
-  auto enter = root.Button(kit::Tone::Gold, FIELD(_btnEnter), HANDLER(OnClicked));
-  enter.Label(kit::Type::Number, "UIDungeon_Enter");
+  // The keys are told on the button that spends them, as on the dungeon's own window. The button leaves the card's
+  // sides free, where a lesson's arrow can point at it and cover nothing.
+  auto enter = root.Button(kit::Tone::Gold, FIELD(_btnEnter), HANDLER(OnClicked)).Width(kEnterWidth);
+  enter.Label(kit::Type::Number, "UIDungeon_Enter").Grow();
+  enter.Icon(FIELD(_imgCurrencyImage), kit::kSmallIcon);
+  enter.Text(kit::Type::Number, FIELD(_txtCurrencyAmount));
   enter.RedDot(FIELD(_alarm));
 }
 
