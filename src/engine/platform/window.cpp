@@ -116,7 +116,7 @@ void Window::Finish(Kind kind) {
 
 WindowOpening::WindowOpening(const std::string& title, Vec2 size) {
   // Settings are made here, as SDL does not guard them against another thread that reads them. So is the connection
-  // to the display, before there is another thread: it may start a helper process, and a process forked while other
+  // to the display, before there is another thread: it may start a process of its own, and a process forked while other
   // threads allocate may find the allocator locked.
   ChooseDesktopDriver();
   SetCommonHints();
