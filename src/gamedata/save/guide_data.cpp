@@ -24,7 +24,7 @@ constexpr double kPromotionDice = 100;
 constexpr int kFirstFunnelStep = 6;
 
 /// The tasks whose claim is reported as progress, as steps counted from kFirstMilestoneStep.
-constexpr int kMilestones[] = {0, 2, 3, 7, 11, 13, 17, 24, 32};
+constexpr int kMilestones[] = {0, 2, 3, 7, 11, 13, 17, 23, 31};
 constexpr int kFirstMilestoneStep = 3;
 
 const std::vector<SpecGuideQuest>& Chain() { return SpecDataManager::Instance().GetSpecGuideQuest(); }

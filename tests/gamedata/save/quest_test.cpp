@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gamedata/save/all_parts.h"
 #include "support/player_test.h"
@@ -109,6 +112,22 @@ TEST_F(QuestTest, AGuideTaskCountsOnlyItsOwnActionAndIsPaidOnceEvenAcrossAKill) 
   EXPECT_EQ(analytics.Take().back(), "INITIAL_LAUNCH_FUNNEL 7");
   EXPECT_EQ(guide.GetProgress(), INT_MAX);
   EXPECT_FALSE(guide.TryClearGuide());
+}
+
+TEST_F(QuestTest, TheClaimsAtTheMilestonesOfTheChainReportTheNewcomersProgress) {
+  for (int task = 0; task < 33; ++task) AddTask(Enum_GuideType::Guide_PromotionGrowth_Promotion, 0);
+  LoadPlayer();
+  std::vector<std::pair<int, std::string>> reported;
+  for (int task = 0; task < 33; ++task) {
+    ASSERT_TRUE(Player::GuideData().TryClearGuide());
+    for (const std::string& event : analytics.Take()) {
+      if (event.starts_with("PROGRESS")) reported.emplace_back(task, event);
+    }
+  }
+  EXPECT_THAT(reported,
+              ElementsAre(std::pair(0, "PROGRESS 3"), std::pair(2, "PROGRESS 4"), std::pair(3, "PROGRESS 5"),
+                          std::pair(7, "PROGRESS 6"), std::pair(11, "PROGRESS 7"), std::pair(13, "PROGRESS 8"),
+                          std::pair(17, "PROGRESS 9"), std::pair(23, "PROGRESS 10"), std::pair(31, "PROGRESS 11")));
 }
 
 TEST_F(QuestTest, SomeGuideTasksReadThePlayerInsteadOfCounting) {
