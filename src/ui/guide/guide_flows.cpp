@@ -45,8 +45,9 @@ GuideStep Below(Finder find) { return {std::move(find), ArrowRotation::Down, Bal
 GuideStep LeftOf(Finder find) { return {std::move(find), ArrowRotation::Left, BalloonPosition::Left}; }
 GuideStep RightOf(Finder find) { return {std::move(find), ArrowRotation::Right, BalloonPosition::Right}; }
 
-/// For a row of a list, which the balloon should leave readable.
-GuideStep UnderRow(Finder find) { return {std::move(find), ArrowRotation::Down, BalloonPosition::BottomLeft}; }
+/// For the button at the end of a row of a list: the arrow points at it from past the list's edge, and the balloon
+/// leaves the rows readable.
+GuideStep EndOfRow(Finder find) { return {std::move(find), ArrowRotation::Right, BalloonPosition::BottomLeft}; }
 
 /// For a step whose button works on a list: the balloon leaves the list readable.
 GuideStep About(Finder subject, GuideStep step) {
@@ -101,11 +102,11 @@ Flow GoldGrowth(Enum_UpgradeStat stat) {
   const auto isAffordable = [stat] {
     return Player::CurrencyData().IsEnough(Enum_CurrencyType::Gold, Player::GoldGrowthData().GetPrice(stat));
   };
-  return {{Menu("OnClickCharacterButton"), UnderRow(button)}, isAffordable};
+  return {{Menu("OnClickCharacterButton"), EndOfRow(button)}, isAffordable};
 }
 
 Flow Mastery() {
-  return {ThroughHub(kMasteryTab, UnderRow(Named<UI_Player>("_btnLevelup"))),
+  return {ThroughHub(kMasteryTab, EndOfRow(Named<UI_Player>("_btnLevelup"))),
           [] { return Player::StatGrowthData().IsEnableLevelUp(0); }};
 }
 
@@ -126,7 +127,7 @@ Flow PromotionDice() {
     const PromotionDiceStatContainer& options = Player::PromotionData().PromotionDiceStatContainer;
     return options.IsEnableRoll() && Player::CurrencyData().IsEnough(Enum_CurrencyType::Dice, options.GetRollPrice());
   };
-  return {ThroughHub(kDiceTab, Above(Named<UI_Player>("_btnRoll"))), canRoll};
+  return {ThroughHub(kDiceTab, RightOf(Named<UI_Player>("_btnRoll"))), canRoll};
 }
 
 Flow Rune() {

@@ -96,14 +96,6 @@ int CountCovered(const Rect& rect, std::span<const Rect> marks) {
       std::ranges::count_if(marks, [&rect](const Rect& mark) { return !rect.Intersection(mark).IsEmpty(); }));
 }
 
-/// The sides of the target from which the arrow may point: the asked one, turned a quarter each way, the opposite one,
-/// and then the corners, nearest to the asked side first.
-std::array<ArrowRotation, 8> SidesFrom(ArrowRotation asked) {
-  const int degrees = static_cast<int>(asked);
-  const auto turned = [degrees](int by) { return static_cast<ArrowRotation>((degrees + by + 360) % 360); };
-  return {asked, turned(90), turned(-90), turned(180), turned(45), turned(-45), turned(135), turned(-135)};
-}
-
 /// The step of the gold growth flows at which the levels are bought.
 constexpr int kBuyingStep = 1;
 
@@ -140,7 +132,6 @@ void UI_Tutorial::SetGuide(const GuideStep& step, int guideIndex, int stepIndex)
   _balloonPosition = step.BalloonPosition;
   _findSubject = step.FindSubject;
   _isWaiting = step.WaitForClear;
-  _askedArrow = step.ArrowRotation;
   _arrowSide = step.ArrowRotation;
   _balloonShownFor = 0;
   ImgTouchBlocker->SetHole(_target.Get());
@@ -196,12 +187,7 @@ void UI_Tutorial::OnLateFrame() {
   const Rect target = _target->CanvasRect();
   const Rect extent = ExtentOf(target);
   const std::vector<Rect> marks = ScreenMarks(_target->Object());
-  Rect arrow;
-  if (_askedArrow != ArrowRotation::Hide) {
-    _arrowSide = ChooseArrowSide(target, extent, marks);
-    TutorialArrowRotate->SetLocalRotation(static_cast<float>(_arrowSide));
-    arrow = ArrowBox(target, extent, _arrowSide);
-  }
+  const Rect arrow = _arrowSide == ArrowRotation::Hide ? Rect{} : ArrowBox(target, extent, _arrowSide);
   PlaceArrow(target, extent);
   PlaceBalloon(extent, marks, arrow);
   TimeBalloon();
@@ -247,25 +233,6 @@ Rect UI_Tutorial::ArrowBox(const Rect& target, const Rect& extent, ArrowRotation
                          std::abs(towards.y) * length + std::abs(towards.x) * kArrowSize.x} /
                     2;
   return {middle - half, middle + half};
-}
-
-ArrowRotation UI_Tutorial::ChooseArrowSide(const Rect& target, const Rect& extent, std::span<const Rect> marks) const {
-  // The first side whose arrow stays on the view and covers no word or control; with none free, the one that covers
-  // the fewest.
-  const Rect bounds = Canvas::Bounds();
-  ArrowRotation best = _askedArrow;
-  auto least = std::pair{true, 0};
-  for (const ArrowRotation side : SidesFrom(_askedArrow)) {
-    const Rect arrow = ArrowBox(target, extent, side);
-    const bool isOut = Area(arrow.Intersection(bounds)) < Area(arrow);
-    const auto cover = std::pair{isOut, CountCovered(arrow, marks)};
-    if (side == _askedArrow || cover < least) {
-      best = side;
-      least = cover;
-    }
-    if (least == std::pair{false, 0}) break;
-  }
-  return best;
 }
 
 void UI_Tutorial::PlaceArrow(const Rect& target, const Rect& extent) {

@@ -77,7 +77,6 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   static float ArrowReach(const Rect& target, const Rect& extent, ArrowRotation side);
   /// All that the arrow covers on `side` as it bobs.
   static Rect ArrowBox(const Rect& target, const Rect& extent, ArrowRotation side);
-  ArrowRotation ChooseArrowSide(const Rect& target, const Rect& extent, std::span<const Rect> marks) const;
   void PlaceArrow(const Rect& target, const Rect& extent);
   /// The target with its words, which neither the arrow nor the balloon covers.
   Rect ExtentOf(const Rect& target) const;
@@ -111,8 +110,7 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   Handle<RectTransform> _target;
   std::function<RectTransform*()> _findSubject;
   BalloonPosition _balloonPosition = BalloonPosition::Up;
-  ArrowRotation _askedArrow = ArrowRotation::Up;
-  /// Where the arrow stands: the asked side, unless that covers what another leaves free.
+  /// The side of the target that the arrow points from, as the step asks.
   ArrowRotation _arrowSide = ArrowRotation::Up;
   bool _isWaiting = false;
   float _balloonShownFor = 0;

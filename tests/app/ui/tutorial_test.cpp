@@ -127,15 +127,15 @@ std::vector<std::pair<std::string, Rect>> FrontBoxes() {
   return boxes;
 }
 
-/// The lessons on a screen that leaves their arrow or balloon no free place at some shape, where they take the one that
-/// covers the fewest words and controls: the gear screen's list and side panel fill a 16:9 or 4:3 window, the arrow of
-/// a slot in the skill grid, of the last summon tab or of the Runes tab has a neighbour on every side, and the dungeon
-/// list and the trial's popup over the hero screen leave no room for a balloon at 16:9.
+/// The lessons on a screen that leaves their arrow or balloon no free place at some shape: the gear screen's list and
+/// side panel fill a 16:9 or 4:3 window, the arrow of a slot in the skill grid, of the last summon tab, of the Runes
+/// tab, of the mastery's button or of the options' roll has words beside it on the side that its step points from, and
+/// the dungeon list and the trial's popup over the hero screen leave no room for a balloon at 16:9.
 constexpr Enum_GuideType kCrowded[] = {
     Guide_Equipment_Equip,       Guide_Equipment_LevelUp,       Guide_Equipment_Promotion,
     Guide_Equipment_GradeUp,     Guide_Equipment_Recommend_tab, Guide_Gacha_Gauntlet,
     Guide_Skill_Equip,           Guide_Dungeon_Goblin,          Guide_PromotionGrowth_BattleEnter,
-    Guide_RuneGrowth_LevelUpAny,
+    Guide_RuneGrowth_LevelUpAny, Guide_LevelGrowth_Damage,      Guide_PromotionGrowth_Dice,
 };
 
 /// The parts whose words and controls a lesson leaves readable, but for the target's own: the bar of the HUD that
