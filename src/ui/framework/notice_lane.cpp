@@ -22,6 +22,8 @@ constexpr float kGuideWidth = 500;
 constexpr float kUnderPower = kUnderPlate + 112;
 constexpr float kBandStep = NoticeLane::kBandHeight + kit::kTightGap;
 constexpr float kUnderBanners = kBannerTop + 2 * kBandStep;
+/// A toast this wide says a task's words in two lines.
+constexpr float kTwoLinesOfWords = 400;
 
 void PinInCorner(RectTransform& box, Vec2 point, Vec2 position, float widest) {
   box.SetFitLimits({}, {widest, RectTransform::kUnbounded});
@@ -113,12 +115,13 @@ void NoticeLane::PlaceOver(ToastRoom room) const {
   const auto isShown = [](const Toast& toast) { return toast.box->Object().ActiveInHierarchy(); };
   const auto last = std::ranges::find_if(_toasts.rbegin(), _toasts.rend(), isShown);
   if (last == _toasts.rend()) return;
-  // Side by side, where the last one keeps at least half of the room, so that they stay out of the screen's tabs.
+  // Side by side, where the last one keeps half of the room or room for its words in two lines, so that they stay out
+  // of the screen's tabs.
   float taken = 0;
   for (const Toast& toast : _toasts) {
     if (isShown(toast) && &toast != &*last) taken += toast.box->LaidOutSize().x + kit::kTightGap;
   }
-  const bool isRow = taken > 0 && room.width - taken >= room.width / 2;
+  const bool isRow = taken > 0 && room.width - taken >= std::min(room.width / 2, kTwoLinesOfWords);
   Vec2 at = isRow ? room.top - Vec2{(taken + last->box->LaidOutSize().x) / 2, 0} : room.top;
   for (const Toast& toast : _toasts) {
     if (!isShown(toast)) continue;

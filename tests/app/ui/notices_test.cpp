@@ -108,8 +108,8 @@ class NoticesTest : public GameTest, public testing::WithParamInterface<Shape> {
     return first;
   }
 
-  static void OpenToasts() {
-    UI_Toast_PlayerPower::Instance().Open("PlayerPower_Growth_Gold");
+  static void OpenToasts(std::string_view power = "PlayerPower_Growth_Gold") {
+    UI_Toast_PlayerPower::Instance().Open(power);
     UI_Toast_Message::Instance().Open("Task complete! Claim your reward.");
   }
 };
@@ -147,13 +147,17 @@ TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
   struct Header {
     std::string_view button;
     std::vector<std::string_view> marks;
+    /// The widest words that the power toast says over the screen.
+    std::string_view power = "PlayerPower_Growth_Gold";
   };
   const Header headers[] = {
       {"OnClickCharacterButton",
-       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"}},
+       {"UI_Player/Close", "UI_Player/UI_Currency", "UI_Player/SelectPopup#0", "UI_Player/SelectPopup#1"},
+       "PlayerPower_Growth_AwakenAbility"},
       {"OnClickEquipmentButton",
        {"UI_Equipment/Close", "UI_Equipment/UI_Currency_Slot#0", "UI_Equipment/UI_Currency_Slot#1",
-        "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"}},
+        "UI_Equipment/OnClickCategoryMenu#0", "UI_Equipment/OnClickCategoryMenu#1"},
+       "PlayerPower_Equipment"},
       // A header full of keys, over dungeons whose names and words are under their pictures.
       {"OnClickDungeonButton",
        {"UI_Dungeon/Close", "UI_Dungeon/UI_Currency_Slot#0", "UI_Dungeon/UI_Currency_Slot#1",
@@ -167,7 +171,7 @@ TEST_P(NoticesTest, OverAScreenTheToastsGatherInItsHeader) {
   }
   for (const Header& header : headers) {
     finger.Tap(header.button);
-    OpenToasts();
+    OpenToasts(header.power);
     WatchFor(1, false);
     for (const std::string_view toast : {"UI_Toast_PlayerPower/Panel", "UI_Toast_Message/Panel"}) {
       const auto box = Finger::Find(toast);

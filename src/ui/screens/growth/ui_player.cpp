@@ -7,6 +7,7 @@
 #include "gamedata/save/all_parts.h"
 #include "gamedata/save/content_unlock_manager.h"
 #include "gamedata/save/player_data_manager.h"
+#include "ui/framework/ui_currency.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/growth/stat_display.h"
 #include "ui/screens/growth/ui_player_bottom_info.h"
@@ -33,6 +34,15 @@ void UI_Player::Open() {
   UI_BasePopup::Open();
   _skeletonGraphic->SetAsset(
       AssetManager::Instance().CostumeSkeleton.at(PlayerDataManager::CostumeData().EquippedIndex()));
+}
+
+ToastRoom UI_Player::RoomForToasts() const {
+  // The header is free from the title to the currency in its corner. The power of the awakening options, the widest
+  // of its toasts, needs all of it to leave a task's toast room beside it rather than under it, on the tabs.
+  const ToastRoom room = UI_BasePopup::RoomForToasts();
+  const float left = room.top.x - room.width / 2;
+  const float right = RectTransform::Of(UICurrency->Object()).CanvasRect().min.x - kit::kGap;
+  return {{(left + right) / 2, room.top.y}, right - left};
 }
 
 void UI_Player::Close() {

@@ -36,6 +36,7 @@ class UI_Player final : public UI_BasePopup<UI_Player>, public GameEventListener
   void SetActiveBottomPromotionInfo(bool isOn);
   void CloseAllPanel();
   void OnGameEvent(RefreshEvent e) override;
+  ToastRoom RoomForToasts() const override;
 
   UI_Currency* UICurrency = nullptr;
   UI_Player_BottomInfo_Equipment* BottomInfoEquipment = nullptr;
