@@ -21,6 +21,7 @@ struct BossFight {
   double bossHealthLeft = 0;  ///< These two are fractions.
   double heroHealthLeft = 0;
   double power = 0;
+  double damage = 0;
   double health = 0;
   int task = 0;  ///< The guide's current task, by its position in the chain.
 };

@@ -152,6 +152,7 @@ void Player::WatchBossFight() {
   fight.minute = Now();
   fight.isWon = BestStage() >= fight.stage;
   fight.power = Saved::PlayerDataContainer().GetPlayerPower();
+  fight.damage = Damage();
   fight.health = Saved::PlayerDataContainer().Stat[Enum_StatType::Health];
   fight.task = Saved::GuideData().CurrentGuideIndex;
   _diary.fights.push_back(fight);
