@@ -71,7 +71,7 @@ void Engine::RunFrame(double length) {
   On(FramePhase::Late).Raise();
   Scheduler::Get().Resume(ResumePoint::EndOfFrame);
   world.DestroyDoomed();
-  Scenes::LoadRequested();
+  _hasUnstartedScene = Scenes::LoadRequested();
 }
 
 double Engine::SyncRealTime() {

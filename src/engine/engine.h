@@ -49,6 +49,10 @@ class Engine {
 
   static bool IsPaused();
 
+  /// Whether the last frame left a picture to draw. One that ended by loading a scene did not: the scene's objects
+  /// start only in the next frame, and until then the host keeps the picture that it has.
+  bool IsReadyToDraw() const { return !_hasUnstartedScene; }
+
   /// Asks whoever drives the engine to shut it down after this frame.
   static void RequestQuit();
   static bool IsQuitRequested();
@@ -63,6 +67,7 @@ class Engine {
   double _fixedStepDebt = 0;
   bool _hasFocus = true;
   bool _isShutDown = false;
+  bool _hasUnstartedScene = false;
 };
 
 }  // namespace raxen

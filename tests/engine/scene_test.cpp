@@ -125,6 +125,21 @@ TEST_F(SceneTest, AReplacingLoadKeepsOnlyWhatAskedForIt) {
   EXPECT_EQ(Scenes::ActiveName(), "next");
 }
 
+TEST_F(SceneTest, AFrameThatLoadsASceneLeavesNothingToDrawUntilTheSceneHasStarted) {
+  Scenes::Register("next", [&] { Make("next"); });
+  RunFrames();
+  EXPECT_TRUE(engine.IsReadyToDraw());
+
+  Scenes::Load("next");
+  RunFrames();
+  EXPECT_FALSE(engine.IsReadyToDraw());
+  EXPECT_THAT(Take(), ElementsAre("next.create", "next.activate"));
+
+  RunFrames();
+  EXPECT_TRUE(engine.IsReadyToDraw());
+  EXPECT_THAT(Take(), ElementsAre("next.start", "next.frame"));
+}
+
 TEST_F(SceneTest, ShutdownSendsFocusLossPauseAndQuitOnce) {
   Make("a");
   Take();

@@ -143,8 +143,10 @@ void Host::Run() {
     }
     Screen::SetSize(_window->SizeInPixels());
     _engine.Tick();
-    _window->Paint();
-    _window->Present();
+    if (_engine.IsReadyToDraw()) {
+      _window->Paint();
+      _window->Present();
+    }
     WaitForNextFrame();
   }
   _engine.Shutdown();

@@ -34,8 +34,10 @@ void Scenes::LoadNow(const std::string& name, SceneLoad mode) {
 
 const std::string& Scenes::ActiveName() { return State().active; }
 
-void Scenes::LoadRequested() {
-  for (const auto& [name, mode] : std::exchange(State().requested, {})) LoadNow(name, mode);
+bool Scenes::LoadRequested() {
+  const auto requested = std::exchange(State().requested, {});
+  for (const auto& [name, mode] : requested) LoadNow(name, mode);
+  return !requested.empty();
 }
 
 }  // namespace raxen

@@ -30,7 +30,8 @@ class Scenes {
  private:
   friend class Engine;
 
-  static void LoadRequested();
+  /// Returns whether it loaded any.
+  static bool LoadRequested();
 };
 
 }  // namespace raxen
