@@ -79,24 +79,35 @@ void NoticeLane::AddToast(RectTransform& box, ToastPlace place, float widest) {
   PlaceToasts();
 }
 
-void NoticeLane::StandBesideUnlocks(RectTransform& box) { _besideUnlocks.push_back({&box, box.AnchoredPosition()}); }
+void NoticeLane::StandAside(RectTransform& box) { _asides.push_back({&box, box.AnchoredPosition()}); }
 
 void NoticeLane::OnLateFrame() {
   PlaceToasts();
-  PlaceBesideUnlocks();
+  PlaceAside();
 }
 
-void NoticeLane::PlaceBesideUnlocks() const {
-  const bool isBannerShown = _unlockBanner && _unlockBanner->Object().ActiveInHierarchy();
-  for (const Beside& each : _besideUnlocks) {
+void NoticeLane::PlaceAside() const {
+  std::vector<Rect> blockers;
+  if (_unlockBanner && _unlockBanner->Object().ActiveInHierarchy()) blockers.push_back(_unlockBanner->CanvasRect());
+  if (_lessonArrow) blockers.push_back(*_lessonArrow);
+  for (const Aside& each : _asides) {
     if (!each.box) continue;
     RectTransform& box = *each.box;
     box.SetAnchoredPosition(each.home);
-    if (!isBannerShown || !box.Object().ActiveInHierarchy()) continue;
-    const Rect banner = _unlockBanner->CanvasRect();
+    if (blockers.empty() || !box.Object().ActiveInHierarchy()) continue;
+    // Each step takes it left past a blocker that it meets, so that it ends clear of them all.
     const Rect home = box.CanvasRect();
-    if (banner.Intersection(home).IsEmpty()) continue;
-    box.SetAnchoredPosition(each.home - Vec2{home.max.x - banner.min.x + kit::kTightGap, 0});
+    Rect at = home;
+    for (bool isBlocked = true; isBlocked;) {
+      isBlocked = false;
+      for (const Rect& blocker : blockers) {
+        if (blocker.Intersection(at).IsEmpty()) continue;
+        const Vec2 step{at.max.x - blocker.min.x + kit::kTightGap, 0};
+        at = {at.min - step, at.max - step};
+        isBlocked = true;
+      }
+    }
+    box.SetAnchoredPosition(each.home - Vec2{home.max.x - at.max.x, 0});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -32,7 +33,8 @@ enum class BannerPlace {
   ContentUnlock,
 };
 
-/// Gives every toast and banner a place of its own, clear of the HUD's controls and texts and of one another.
+/// Gives every toast and banner a place of its own, clear of the HUD's controls and texts, of one another and of a
+/// lesson's arrow.
 ///
 /// The banners of the fight and the message toast stand one under the other in the middle, between the hero's plate
 /// and the guide's card; the level-up banner under the power toast, the content-unlock banner under the guide's card.
@@ -58,9 +60,11 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   /// Keeps a toast's `box` in its place: `place` over the fight, the room that a screen leaves while one is open. It
   /// is as large as its content, and at most `widest` wide over a screen.
   void AddToast(RectTransform& box, ToastPlace place, float widest);
-  /// Keeps `box`, a control of the HUD on the fight's right side, clear of the content-unlock banner: while the banner
-  /// reaches down onto it, it stands beside the banner, on its left.
-  void StandBesideUnlocks(RectTransform& box);
+  /// Keeps `box`, a control of the HUD on the fight's right side, clear of the content-unlock banner and of a lesson's
+  /// arrow: while one of them reaches onto it, it stands beside them, on their left.
+  void StandAside(RectTransform& box);
+  /// Where a lesson's arrow stands now, all the way that it bobs, or nothing while none shows.
+  void SetLessonArrow(std::optional<Rect> arrow) { _lessonArrow = arrow; }
 
  private:
   struct Toast {
@@ -73,7 +77,7 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
   void PlaceToasts() const;
   /// While a screen is open, the toasts that show gather in the room that it leaves for them.
   void PlaceOver(ToastRoom room) const;
-  void PlaceBesideUnlocks() const;
+  void PlaceAside() const;
 
   std::vector<Toast> _toasts;
   struct Readable {
@@ -83,11 +87,12 @@ class NoticeLane final : public SingletonBehaviour<NoticeLane> {
 
   std::vector<Readable> _readable;
   Handle<RectTransform> _unlockBanner;
-  struct Beside {
+  std::optional<Rect> _lessonArrow;
+  struct Aside {
     Handle<RectTransform> box;
     Vec2 home;
   };
-  std::vector<Beside> _besideUnlocks;
+  std::vector<Aside> _asides;
 };
 
 }  // namespace raxen

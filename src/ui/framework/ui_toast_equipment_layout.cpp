@@ -15,7 +15,7 @@ void UI_Toast_Equipment::Layout(kit::Node root) {
   // Above the bottom menu, and above the taller panel that takes its place in a dungeon.
   auto panel = root.Panel(kit::Shape::Notice).At(anchor::kBottomRight, -kit::kMargin, 232).Blocks().Pops();
   NoticeLane::Instance().KeepReadable(panel.Transform(), true);
-  NoticeLane::Instance().StandBesideUnlocks(panel.Transform());
+  NoticeLane::Instance().StandAside(panel.Transform());
   panel.AsColumn(kit::kTightGap).Padding({20, 14, 20, 22});
   panel.Label(kit::Type::SmallNumber, "UIToast_Equipment").Tint(kit::kGold);
   panel.Row().Align(anchor::kCenter).Bind(FIELD(_parent));

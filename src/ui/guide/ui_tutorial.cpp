@@ -109,6 +109,7 @@ void UI_TutorialBalloon::SetDescription(std::string_view desc) {
 std::string_view UI_TutorialBalloon::Description() const { return _txtDiscription->GetText(); }
 
 void UI_Tutorial::Hide() {
+  KeepNoticesOffArrow(std::nullopt);
   TutorialObject->SetActive(false);
   ImgTouchBlocker->Object().SetActive(false);
   TutorialBalloon->Object().SetActive(false);
@@ -182,15 +183,21 @@ void UI_Tutorial::OnLateFrame() {
   const bool isShown = TutorialObject->ActiveSelf() && IsTargetWithinReach();
   _canvasGroup->SetBlocksTouches(isShown);
   _canvasGroup->SetAlpha(isShown ? _canvasGroup->Alpha() + Time::UnscaledDelta() / kFadeTime : 0);
-  if (!isShown) return;
+  if (!isShown) return KeepNoticesOffArrow(std::nullopt);
 
   const Rect target = _target->CanvasRect();
   const Rect extent = ExtentOf(target);
   const std::vector<Rect> marks = ScreenMarks(_target->Object());
-  const Rect arrow = _arrowSide == ArrowRotation::Hide ? Rect{} : ArrowBox(target, extent, _arrowSide);
+  const bool hasArrow = _arrowSide != ArrowRotation::Hide;
+  const Rect arrow = hasArrow ? ArrowBox(target, extent, _arrowSide) : Rect{};
+  KeepNoticesOffArrow(hasArrow ? std::optional(arrow) : std::nullopt);
   PlaceArrow(target, extent);
   PlaceBalloon(extent, marks, arrow);
   TimeBalloon();
+}
+
+void UI_Tutorial::KeepNoticesOffArrow(std::optional<Rect> arrow) {
+  if (NoticeLane* notices = NoticeLane::TryGetInstance()) notices->SetLessonArrow(arrow);
 }
 
 void UI_Tutorial::TimeBalloon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class UI_Tutorial final : public SingletonBehaviour<UI_Tutorial> {
   Rect ExtentOf(const Rect& target) const;
   /// Lets an explaining balloon go once it has been read.
   void TimeBalloon();
+  /// Tells the notices where the arrow stands, `arrow` all that it covers, so that those beside it stand aside.
+  static void KeepNoticesOffArrow(std::optional<Rect> arrow);
   /// On the asked side of the target, unless the screen's edge pushes it onto the target or the step's subject, the
   /// skip button included; then on the side that covers the least of them.
   void PlaceBalloon(const Rect& target, std::span<const Rect> marks, const Rect& arrow);

@@ -198,6 +198,31 @@ TEST_F(Guide, TheSummonLessonLeavesTheFreeResultTheTabsAndTheLevelReadable) {
   Screen::SetSize(Screen::kDefaultSize);
 }
 
+TEST_F(Guide, TheBetterGearToastStandsAsideForTheArrow) {
+  PlayerDataManager::StageData().HighestStageLevel = 3;
+  ContentUnlockManager::Instance().TryUnlockContents(Enum_ContentType::Summon);
+  PlayerDataManager::EquipmentData().AddEquipmentList(Enum_EquipmentType::Ring, {5});
+  finger.Wait(1);  // It pops up.
+  const auto home = Finger::Find("UI_Toast_Equipment/Panel");
+  ASSERT_TRUE(home);
+  // The arrow at the summon button, the last of the bottom menu, comes down from where the toast stands.
+  MoveTo(Enum_GuideType::Guide_Gacha_Ring);
+  for (int frame = 0; frame < 40; ++frame) {  // The arrow bobs.
+    finger.RunFrames(1);
+    const auto toast = Finger::Find("UI_Toast_Equipment/Panel");
+    const auto arrow = Finger::Find("UI_Tutorial/_pointer");
+    ASSERT_TRUE(toast && arrow);
+    EXPECT_TRUE(toast->screenRect.Intersection(arrow->screenRect).IsEmpty()) << "frame " << frame;
+    EXPECT_EQ(toast->screenRect.min.y, home->screenRect.min.y);
+  }
+  finger.Tap("SkipTutorial");
+  finger.Tap("UI_Popup_OK/OnClickOk");
+  finger.RunFrames(2);
+  const auto back = Finger::Find("UI_Toast_Equipment/Panel");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->screenRect, home->screenRect) << "back in its place once the lesson is gone";
+}
+
 TEST_F(Guide, TheNoticeTaskIsDoneForAPlayerWhoWearsHisBest) {
   MoveTo(Enum_GuideType::Guide_Equipment_Recommend_main);
   EXPECT_EQ(TextOf("UI_Guide/_txtProgress"), "Complete");
